@@ -1,0 +1,40 @@
+#pragma once
+
+// The JSON form of the records: keys are the field names, enumerations are numbers (read also by member name), and a
+// key that is missing or null keeps the field's default.
+//
+// These are compiled once, in json.cpp, for the model's records. For a record of your own, include json_forms.h.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lantern {
+
+// A file or text that is not what it should be. The message says where and why.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class JsonStyle {
+  OneLine,
+  Indented,
+  Sparse,  // one line, without the fields that hold their default
+};
+
+// Keys that name no field are passed over. Throws `DataError`.
+template <class T>
+T FromJson(std::string_view text);
+
+template <class T>
+std::string ToJson(const T& value, JsonStyle style = JsonStyle::OneLine);
+
+// Reads a hand-edited file, where a key that names no field is a typing error. Throws `DataError`, naming the file.
+template <class T>
+T LoadJsonFile(const std::string& path);
+
+// The whole of a file. Throws `DataError`, naming it.
+std::string ReadFile(const std::string& path);
+
+}  // namespace lantern

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/enums.h"
+
+namespace lantern {
+
+// The player's account, as the server keeps it.
+struct UserData {
+  std::string uid;
+  std::string userName;
+  int score = 0;
+  int tempScore = 0;
+  std::string registerTime = "0001-01-01T00:00:00";  // ISO 8601
+  int headIconIndex = 0;
+
+  bool operator==(const UserData&) const = default;
+  LANTERN_FIELDS(UserData, uid, userName, score, tempScore, registerTime, headIconIndex)
+};
+
+// The player's preferences and story progress.
+struct UserSettings {
+  bool finishTutorial = false;
+  Language language{};
+  DisplayMode displayMode = DisplayMode::FullScreen;
+  int resolutionPresetIndex = 0;
+  float itemAnimSpeed = 0;
+  float battleSpeed = 0;
+  float musicVolume = 0;  // decibels, like the next
+  float effectVolume = 0;
+  std::vector<bool> finishStoryList;          // by story: its board has been played
+  std::vector<int> finishStoryHardLevelList;  // by story: the highest hard level won, -1 for none
+  int displayQuality = 0;
+  int rate = 0;  // frames a second
+
+  bool operator==(const UserSettings&) const = default;
+  LANTERN_FIELDS(UserSettings, finishTutorial, language, displayMode, resolutionPresetIndex, itemAnimSpeed, battleSpeed,
+                 musicVolume, effectVolume, finishStoryList, finishStoryHardLevelList, displayQuality, rate)
+};
+
+}  // namespace lantern
