@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/texture.h"
+
+namespace lantern::engine {
+
+enum class Blend { Alpha, Additive, Opaque };
+
+// One frame as triangles in window pixels (origin top left, y down), in drawing order.
+struct DrawList {
+  struct Vertex {
+    Vec2 position;
+    Pixel color;
+    Vec2 uv;
+
+    bool operator==(const Vertex&) const = default;
+  };
+
+  // A run of triangles that share their state. Its indices count from its first vertex.
+  struct Batch {
+    std::shared_ptr<Texture> texture;  // Null for plain colour.
+    Blend blend = Blend::Alpha;
+    Rect clip;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+
+    bool operator==(const Batch&) const = default;
+  };
+
+  PixelSize size{0, 0};
+  std::vector<Batch> batches;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace lantern::engine
