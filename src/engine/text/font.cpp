@@ -1,0 +1,98 @@
+#include "engine/text/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/error.h"
+
+namespace lantern::engine {
+namespace {
+
+// Advances come in whole pixels, so they are read at a size where the rounding is of no account.
+constexpr int kMeasuringSize = 2048;
+
+// The library counts its users, and each open font is one.
+void Close(TTF_Font* font) {
+  TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+// The inked part of the glyph, placed by its distance from the top left corner of the rendered line.
+GlyphBitmap RenderInk(TTF_Font* font, char32_t code) {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> line(
+      TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
+  if (!line) return {};
+  const auto alpha = [&](int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(line->pixels) + y * line->pitch);
+    return static_cast<uint8_t>(row[x] >> 24);
+  };
+
+  int left = line->w, right = 0, top = line->h, bottom = 0;
+  for (int y = 0; y < line->h; ++y) {
+    for (int x = 0; x < line->w; ++x) {
+      if (alpha(x, y) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  if (left >= right) return {};
+
+  GlyphBitmap ink{.left = left, .top = -top, .width = right - left, .height = bottom - top};
+  ink.coverage.reserve(ink.width * ink.height);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) ink.coverage.push_back(alpha(x, y));
+  }
+  return ink;
+}
+
+}  // namespace
+
+Font::Font(const std::string& file) : measuring_(Open(file)), drawing_(Open(file)) {}
+
+Font::Handle Font::Open(const std::string& file) {
+  TTF_Init();
+  TTF_Font* font = TTF_OpenFont(file.c_str(), kMeasuringSize);
+  if (!font) {
+    const std::string fault = TTF_GetError();
+    TTF_Quit();
+    throw StartError("Cannot load the font " + file + ": " + fault);
+  }
+  // Hinting would bend the brush strokes and move them away from where the layout expects them.
+  TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  return {font, Close};
+}
+
+float Font::Advance(char32_t code) {
+  const auto [entry, isNew] = advances_.try_emplace(code);
+  if (isNew) {
+    int advance = 0;
+    TTF_GlyphMetrics32(measuring_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+GlyphBitmap Font::Rasterize(char32_t code, int size, int outline) {
+  TTF_Font* font = drawing_.get();
+  TTF_SetFontOutline(font, 0);
+  TTF_SetFontSize(font, size);
+  int minX = 0, maxY = 0;
+  TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
+
+  // The rendered line starts at the pen and the font's ascent, unless the glyph reaches beyond them.
+  GlyphBitmap glyph = RenderInk(font, code);
+  glyph.left += std::min(minX, 0);
+  glyph.top += std::max(maxY, TTF_FontAscent(font));
+  if (outline == 0 || glyph.coverage.empty()) return glyph;
+
+  TTF_SetFontOutline(font, outline);
+  GlyphBitmap grown = RenderInk(font, code);
+  grown.left = glyph.left - (grown.width - glyph.width) / 2;
+  grown.top = glyph.top + (grown.height - glyph.height) / 2;
+  return grown;
+}
+
+}  // namespace lantern::engine

@@ -1,0 +1,117 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/font.h"
+
+namespace lantern::engine {
+namespace {
+
+// Clear pixels around a glyph. The quad takes in the inner one, so that a stretched glyph fades out smoothly; the
+// outer one keeps filtering away from the neighbours.
+constexpr int kMargin = 2;
+constexpr int kShelfHeightStep = 8;
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+int FloorDivide(int value, int divisor) { return value / divisor - (value % divisor < 0 ? 1 : 0); }
+
+// Averages squares of `factor` samples into pixels, on a grid that meets the pen and the baseline.
+GlyphBitmap Reduce(const GlyphBitmap& fine, int factor) {
+  GlyphBitmap coarse{.left = FloorDivide(fine.left, factor), .top = -FloorDivide(-fine.top, factor)};
+  const int skipX = fine.left - coarse.left * factor;
+  const int skipY = coarse.top * factor - fine.top;
+  coarse.width = (skipX + fine.width + factor - 1) / factor;
+  coarse.height = (skipY + fine.height + factor - 1) / factor;
+  std::vector<int> sums(coarse.width * coarse.height);
+  for (int y = 0; y < fine.height; ++y) {
+    for (int x = 0; x < fine.width; ++x) {
+      sums[(y + skipY) / factor * coarse.width + (x + skipX) / factor] += fine.coverage[y * fine.width + x];
+    }
+  }
+  for (const int sum : sums) coarse.coverage.push_back(static_cast<uint8_t>(sum / (factor * factor)));
+  return coarse;
+}
+
+// The strokes of a small glyph are thinner than a pixel and would look grey beside larger text.
+void Thicken(GlyphBitmap& glyph) {
+  constexpr float kGamma = 0.72f;
+  for (uint8_t& coverage : glyph.coverage)
+    coverage = static_cast<uint8_t>(Round(255 * std::pow(coverage / 255.f, kGamma)));
+}
+
+Bitmap WhiteWithMargin(const GlyphBitmap& glyph) {
+  Bitmap bitmap({glyph.width + 2 * kMargin, glyph.height + 2 * kMargin}, {255, 255, 255, 0});
+  for (int y = 0; y < glyph.height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) bitmap.At(x + kMargin, y + kMargin).a = glyph.coverage[y * glyph.width + x];
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+const AtlasGlyph& GlyphAtlas::Find(Font& font, char32_t code, float size, float outline, int shift) {
+  const int oversampling = size <= kLargestFineSize ? kSubpixels : 1;
+  const auto samples = [oversampling](float pixels) { return std::max(Round(pixels * oversampling), 1); };
+  const Key key{.font = &font,
+                .code = code,
+                .oversampling = oversampling,
+                .size = samples(size),
+                .outline = outline > 0 ? samples(std::min(outline, size / 2)) : 0,
+                .shift = shift};
+  auto found = glyphs_.find(key);
+  if (found == glyphs_.end()) found = glyphs_.emplace(key, Add(key)).first;
+  return found->second;
+}
+
+void GlyphAtlas::ClearIfFull() {
+  if (PageCount() <= kPageBudget) return;
+  glyphs_.clear();
+  pages_.clear();
+  shelves_.clear();
+  ++generation_;
+}
+
+AtlasGlyph GlyphAtlas::Add(const Key& key) {
+  ++rasterCount_;
+  GlyphBitmap glyph = key.font->Rasterize(key.code, key.size, key.outline);
+  if (glyph.coverage.empty()) return {};
+  if (key.oversampling > 1) {
+    glyph.left += key.shift;
+    glyph = Reduce(glyph, key.oversampling);
+    Thicken(glyph);
+  }
+
+  Bitmap bitmap = WhiteWithMargin(glyph);
+  const PixelSize size = bitmap.size;
+  const PixelSize corner = Reserve(size);
+  pages_.back()->Write(corner, std::move(bitmap));
+  constexpr float kSide = kPageSide;
+  return {.page = PageCount() - 1,
+          .uv = {Vec2(corner + 1) / kSide, Vec2(corner + size - 1) / kSide},
+          .bounds = {Vec2(glyph.left - 1, glyph.top - glyph.height - 1),
+                     Vec2(glyph.left + glyph.width + 1, glyph.top + 1)}};
+}
+
+PixelSize GlyphAtlas::Reserve(PixelSize size) {
+  const int height = (size.y + kShelfHeightStep - 1) / kShelfHeightStep * kShelfHeightStep;
+  auto shelf = std::find_if(shelves_.begin(), shelves_.end(), [&](const Shelf& candidate) {
+    const bool snug = candidate.height >= height && candidate.height <= height + height / 4;
+    return snug && candidate.next.x + size.x <= kPageSide;
+  });
+  if (shelf == shelves_.end()) {
+    int top = shelves_.empty() ? kPageSide : shelves_.back().next.y + shelves_.back().height;
+    if (top + height > kPageSide) {
+      pages_.push_back(std::make_shared<Texture>(PixelSize(kPageSide)));
+      shelves_.clear();
+      top = 0;
+    }
+    shelf = shelves_.insert(shelves_.end(), {.next = {0, top}, .height = height});
+  }
+  const PixelSize corner = shelf->next;
+  shelf->next.x += size.x;
+  return corner;
+}
+
+}  // namespace lantern::engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/render/texture.h"
+
+namespace lantern::engine {
+
+class Font;
+
+// A glyph's picture in the atlas.
+struct AtlasGlyph {
+  int page = 0;
+  Rect uv;
+  Rect bounds;  // In pixels from the pen on the baseline, y up. Empty for a blank.
+};
+
+// Every glyph that has been drawn, white, packed into a few large textures so that many labels share one draw.
+// When the textures are full it starts afresh, and what is still on show comes back in.
+class GlyphAtlas {
+ public:
+  // Small glyphs are sized and placed in fractions of a pixel, which keeps the letters of a word evenly spaced.
+  static constexpr int kSubpixels = 4;
+  static constexpr float kLargestFineSize = 40;
+  // Anything larger is stretched from this.
+  static constexpr float kLargestSize = 512;
+  static constexpr int kPageSide = 2048;
+  static constexpr int kPageBudget = 4;
+
+  // `size` and `outline` are in pixels. `shift` moves a small glyph to the right by that many subpixels.
+  const AtlasGlyph& Find(Font& font, char32_t code, float size, float outline, int shift);
+  const std::shared_ptr<Texture>& Page(int index) const { return pages_[index]; }
+
+  // Forgets everything when the pages have outgrown their budget. Call it before finding the glyphs of a text.
+  void ClearIfFull();
+  // Changes with each clearing. Glyphs found under an earlier generation are void.
+  int Generation() const { return generation_; }
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  // How many glyphs have been rasterised so far. It stands still while nothing changes.
+  int RasterCount() const { return rasterCount_; }
+
+ private:
+  // Lengths are in samples, of which a pixel has `oversampling` to a side.
+  struct Key {
+    Font* font;
+    char32_t code;
+    int oversampling;
+    int size;
+    int outline;
+    int shift;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  // A row of the last page, filled from the left with glyphs of about one height.
+  struct Shelf {
+    PixelSize next;
+    int height;
+  };
+
+  AtlasGlyph Add(const Key& key);
+  PixelSize Reserve(PixelSize size);
+
+  std::map<Key, AtlasGlyph> glyphs_;
+  std::vector<std::shared_ptr<Texture>> pages_;
+  std::vector<Shelf> shelves_;
+  int generation_ = 0;
+  int rasterCount_ = 0;
+};
+
+}  // namespace lantern::engine
