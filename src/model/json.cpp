@@ -82,13 +82,13 @@ template std::string ToJson(const UserData&, JsonStyle);
 template std::string ToJson(const std::vector<UserData>&, JsonStyle);
 template std::string ToJson(const UserSettings&, JsonStyle);
 
-template std::vector<ItemDetails> LoadJsonFile(const std::string&);
-template TeamData_SO LoadJsonFile(const std::string&);
-template DialogData_SO LoadJsonFile(const std::string&);
-template CharacterStoryData_SO LoadJsonFile(const std::string&);
-template EventData_SO LoadJsonFile(const std::string&);
-template LocalizationData_SO LoadJsonFile(const std::string&);
-template SoundDetailsList_SO LoadJsonFile(const std::string&);
-template SceneSoundList_SO LoadJsonFile(const std::string&);
+template std::vector<ItemDetails> LoadJsonFile(const std::string&, std::vector<ItemDetails>);
+template TeamData_SO LoadJsonFile(const std::string&, TeamData_SO);
+template DialogData_SO LoadJsonFile(const std::string&, DialogData_SO);
+template CharacterStoryData_SO LoadJsonFile(const std::string&, CharacterStoryData_SO);
+template EventData_SO LoadJsonFile(const std::string&, EventData_SO);
+template LocalizationData_SO LoadJsonFile(const std::string&, LocalizationData_SO);
+template SoundDetailsList_SO LoadJsonFile(const std::string&, SoundDetailsList_SO);
+template SceneSoundList_SO LoadJsonFile(const std::string&, SceneSoundList_SO);
 
 }  // namespace lantern

@@ -32,7 +32,7 @@ std::string ToJson(const T& value, JsonStyle style = JsonStyle::OneLine);
 
 // Reads a hand-edited file, where a key that names no field is a typing error. Throws `DataError`, naming the file.
 template <class T>
-T LoadJsonFile(const std::string& path);
+T LoadJsonFile(const std::string& path, T defaults = {});
 
 // The whole of a file. Throws `DataError`, naming it.
 std::string ReadFile(const std::string& path);

@@ -24,8 +24,7 @@ class JsonReader {
   enum class UnknownKeys { Skip, Refuse };
 
   template <class T>
-  static T Parse(std::string_view text, UnknownKeys unknownKeys) {
-    T value{};
+  static T Parse(std::string_view text, UnknownKeys unknownKeys, T value = {}) {
     JsonReader(unknownKeys).Read(ParseText(text), value);
     return value;
   }
@@ -188,10 +187,10 @@ std::string ToJson(const T& value, JsonStyle style) {
 }
 
 template <class T>
-T LoadJsonFile(const std::string& path) {
+T LoadJsonFile(const std::string& path, T defaults) {
   const std::string text = ReadFile(path);
   try {
-    return detail::JsonReader::Parse<T>(text, detail::JsonReader::UnknownKeys::Refuse);
+    return detail::JsonReader::Parse<T>(text, detail::JsonReader::UnknownKeys::Refuse, std::move(defaults));
   } catch (const DataError& error) {
     throw DataError(fmt::format("{}: {}", path, error.what()));
   }

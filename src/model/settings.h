@@ -7,7 +7,7 @@
 
 namespace lantern {
 
-struct Rgb {
+struct Color8 {
   std::uint8_t r, g, b;
 };
 
@@ -38,11 +38,11 @@ struct Settings {
 
   static constexpr int kHeadIconBase = 6000;  // the icon index of head 0
 
-  static constexpr Rgb COLOR_Cure{246, 247, 150};
-  static constexpr Rgb COLOR_ORANGE{244, 56, 66};
-  static constexpr Rgb COLOR_YELLOW{255, 189, 133};
+  static constexpr Color8 COLOR_Cure{246, 247, 150};
+  static constexpr Color8 COLOR_ORANGE{244, 56, 66};
+  static constexpr Color8 COLOR_YELLOW{255, 189, 133};
   // In the order of `Site`, from `Eat`.
-  static constexpr std::array<Rgb, 6> COLOR_SITES{
+  static constexpr std::array<Color8, 6> COLOR_SITES{
       {{128, 79, 79}, {95, 84, 84}, {196, 137, 41}, {156, 67, 99}, {156, 73, 77}, {53, 135, 116}}};
   static constexpr float LensZoomDuration = 0.7f;
 
