@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lantern::net {
+
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes beside the file and then renames, so that a crash or a full disk leaves the old contents. Creates the folder
+// when it is missing. A failure is logged.
+bool ReplaceWholeFile(const std::string& path, std::string_view contents);
+
+// A missing file is no failure; any other is logged.
+void RemoveFile(const std::string& path);
+
+}  // namespace lantern::net

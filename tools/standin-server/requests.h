@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lantern::standin {
+
+// One client's request, put together frame by frame: a text, and for an upload the team's stream and "Finish%".
+class Request {
+ public:
+  // True once the request is whole.
+  bool Add(std::string_view frame);
+  // Carries the request out and returns the frames of the reply, which may be none. Throws when the request is
+  // malformed or the store fails.
+  std::string Answer(const std::string& redisAddress) const;
+
+ private:
+  std::optional<std::string> text_;
+  std::string stream_;
+};
+
+}  // namespace lantern::standin

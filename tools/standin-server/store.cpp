@@ -1,0 +1,100 @@
+#include "store.h"
+
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <random>
+
+#include "model/settings.h"
+#include "net/frames.h"
+
+namespace lantern::standin {
+namespace {
+
+constexpr std::string_view kRankingKey = "ranking";
+constexpr int kRankingLength = 50;
+constexpr int kScorePerWin = 10;
+constexpr int kScoreForWonRun = 50;
+constexpr int kHeadCount = 18;
+constexpr int kUidWords = 4;
+
+std::string RunKey(std::string_view uid) { return fmt::format("run/{}", uid); }
+
+std::string UploadsKey(std::string_view uid, std::string_view listKey) {
+  return fmt::format("uploads/{}/{}", uid, listKey);
+}
+
+std::string RandomUid() {
+  std::random_device entropy;
+  std::string uid;
+  for (int i = 0; i < kUidWords; ++i) uid += fmt::format("{:08x}", entropy());
+  return uid;
+}
+
+int ScoreOfRun(int wins) { return wins * kScorePerWin + (wins == Settings::winGoal ? kScoreForWonRun : 0); }
+
+}  // namespace
+
+void Store::Save(const UserData& user) {
+  db_.PutUser(user.uid, user);
+  db_.Db().Run({"ZADD", kRankingKey, std::to_string(user.score), user.uid});
+}
+
+UserData Store::NewUser(std::string_view name) {
+  const UserData user{.uid = RandomUid(),
+                      .userName = std::string(name),
+                      .registerTime = fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))),
+                      .headIconIndex = random_.Range(0, kHeadCount)};
+  Save(user);
+  return user;
+}
+
+int Store::Rank(std::string_view uid) {
+  return static_cast<int>(db_.Db().Number({"ZREVRANK", kRankingKey, uid}).value_or(-1));
+}
+
+std::vector<UserData> Store::TopUsers() {
+  std::vector<UserData> users;
+  for (const std::string& uid : db_.Db().List({"ZREVRANGE", kRankingKey, "0", std::to_string(kRankingLength - 1)})) {
+    if (std::optional<UserData> user = GetUser(uid)) users.push_back(std::move(*user));
+  }
+  return users;
+}
+
+// A report carries the wins of the whole run, so what counts is the rise since the last one. A new run reports 0.
+int Store::Report(std::string_view uid, int wins) {
+  std::optional<UserData> user = GetUser(uid);
+  if (!user) return 0;
+  wins = std::clamp(wins, 0, Settings::winGoal);
+  const int winsBefore = net::ParseInt(db_.Db().Text({"HGET", RunKey(uid), "wins"}).value_or("")).value_or(0);
+  db_.Db().Run({"HSET", RunKey(uid), "wins", std::to_string(wins), "fighting", ""});
+
+  const int added = std::max(0, ScoreOfRun(wins) - ScoreOfRun(winsBefore));
+  user->score += added;
+  Save(*user);
+  return added;
+}
+
+void Store::AddTeam(const std::string& listKey, std::string_view uid, std::string_view stream) {
+  net::Redis& db = db_.Db();
+  const long long length = db.Number({"RPUSH", listKey, net::DbClient::ToListElement(stream)}).value();
+  db.Run({"RPUSH", UploadsKey(uid, listKey), std::to_string(length - 1)});
+  if (db.Number({"EXISTS", RunKey(uid)}) == 1) db.Run({"HSET", RunKey(uid), "fighting", listKey});
+}
+
+std::optional<std::string> Store::PickTeam(const std::string& listKey, std::string_view uid) {
+  net::Redis& db = db_.Db();
+  std::vector<std::string> own = db.List({"LRANGE", UploadsKey(uid, listKey), "0", "-1"});
+  std::vector<std::string> others;
+  for (long long i = db.Number({"LLEN", listKey}).value(); i-- > 0;) {
+    if (std::count(own.begin(), own.end(), std::to_string(i)) == 0) others.push_back(std::to_string(i));
+  }
+  // A battle launch uploads before it asks. A lone player would fight a mirror in every turn of the first run.
+  if (!own.empty() && db.Text({"HGET", RunKey(uid), "fighting"}) == listKey) own.pop_back();
+
+  const std::vector<std::string>& offered = others.empty() ? own : others;
+  if (offered.empty()) return std::nullopt;
+  return net::DbClient::FromListElement(db.Text({"LINDEX", listKey, offered[random_.Index(offered)]}).value_or(""));
+}
+
+}  // namespace lantern::standin

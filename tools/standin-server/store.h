@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/chance.h"
+#include "net/db_client.h"
+
+namespace lantern::standin {
+
+// What the server remembers, all of it in Redis. Users and teams lie where `DbClient` looks for them. Beside them:
+//   ranking               the identifiers, sorted by score
+//   run/<uid>             the wins last reported, and the list that holds the team of the battle being fought
+//   uploads/<uid>/<list>  the positions of that user's teams in a team list
+class Store {
+ public:
+  explicit Store(const std::string& redisAddress) : db_(redisAddress) {}
+
+  UserData NewUser(std::string_view name);
+  std::optional<UserData> GetUser(std::string_view uid) { return db_.GetUser(uid); }
+  void EditUserName(std::string_view name, std::string_view uid) { db_.EditUserName(name, uid); }
+
+  // From 0; -1 for a stranger.
+  int Rank(std::string_view uid);
+  std::vector<UserData> TopUsers();
+  // Returns the score added.
+  int Report(std::string_view uid, int wins);
+
+  void AddTeam(const std::string& listKey, std::string_view uid, std::string_view stream);
+  // The stream of another player's team, else of one of the asker's own, else nothing.
+  std::optional<std::string> PickTeam(const std::string& listKey, std::string_view uid);
+
+ private:
+  void Save(const UserData& user);
+
+  net::DbClient db_;
+  Random random_;
+};
+
+}  // namespace lantern::standin
