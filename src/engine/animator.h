@@ -111,7 +111,6 @@ class Animator : public Component {
     glm::vec4 Sample(const Clip::Track& source, float time) const;
   };
 
-  void OnEnable() override;
   void OnDisable() override;
   void Update(float dt) override;
 

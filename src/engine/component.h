@@ -16,9 +16,10 @@ class Scene;
 
 // Behaviour on a node, made by Node::Attach and freed with the node. GetNode() already works in the constructor.
 //
-// A new component sleeps until its layout is complete: until the scene's next step, or Wake() or Show() on its node or
-// an ancestor. Of the components that wake together, all get Awake, then all get OnEnable; each gets Start before its
-// first Update. One on a hidden node sleeps until the node is first shown.
+// A new component sleeps until its layout is complete: until the scene next settles, which it does several times a
+// frame, or until its node or an ancestor gets Wake() or goes from hidden to shown. Of the components that wake
+// together, all get Awake, then all get OnEnable; each gets Start before its first Update. One on a hidden node sleeps
+// until the node is first shown.
 class Component : public Referable {
  public:
   virtual ~Component();

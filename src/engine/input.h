@@ -62,7 +62,7 @@ class Input {
   void Handle(const TextTyped& event);
   void Handle(const TextComposed& event);
   void RefreshHover();
-  void ContinueGesture();
+  void BeginDragIfDue();
   PointerEvent MakeEvent() const;
   KeyboardHandler* Keyboard() const;
 

@@ -102,6 +102,8 @@ class DragHandler {
  public:
   // False passes the drag on to the ancestors, such as a scroll view.
   virtual bool TakesDrag() const { return true; }
+  // How far the pointer must move, in canvas units; a press that wanders less is still a click.
+  virtual float DragThreshold() const { return 24; }
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -41,7 +41,7 @@ class Node final : public Referable {
   Node& SendToBack();
   // Hides the node at once and frees it, with all under it, at the end of the frame.
   void Destroy();
-  bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyed() const { return destroyed_ || (parent_ && parent_->IsDestroyed()); }
 
   const std::string& Name() const { return name_; }
   const std::string& Tag() const { return tag_; }
@@ -172,6 +172,7 @@ class Node final : public Referable {
   Component& Adopt(std::unique_ptr<Component> component);
   std::unique_ptr<Node> Detach();
   void CollectComponents(std::vector<Component*>& into) const;
+  void TouchLayout();
   void RefreshShown();
   void SpreadShown(std::vector<Component*>& affected);
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }

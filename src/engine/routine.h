@@ -49,7 +49,9 @@ class [[nodiscard]] Routine {
 
   bool await_ready() const { return frame_.done(); }
   void await_suspend(Frame caller) const;
-  void await_resume() const {}
+  void await_resume() const {
+    if (frame_.promise().exception) std::rethrow_exception(frame_.promise().exception);
+  }
 
  private:
   friend class RoutineRun;

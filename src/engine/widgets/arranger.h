@@ -31,6 +31,7 @@ class Arranger : public Component {
   };
 
   void LateUpdate(float dt) override;
+  bool IsStale() const { return arrangedRevision_ != GetNode().LayoutRevision(); }
   std::vector<Line> BreakIntoLines() const;
 
   int columns_;

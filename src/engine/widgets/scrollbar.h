@@ -21,6 +21,7 @@ class Scrollbar : public Control, public PressHandler, public DragHandler {
   void SetHandleShare(float share);
 
   void OnPointerDown(const PointerEvent& event) override;
+  float DragThreshold() const override { return 0; }
   void OnDrag(const PointerEvent& event) override;
 
  private:

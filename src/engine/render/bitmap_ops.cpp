@@ -1,0 +1,107 @@
+#include "engine/render/bitmap_ops.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <string_view>
+
+#include "engine/render/sdl_ptr.h"
+
+namespace lantern::engine {
+namespace {
+
+int Pitch(const Bitmap& bitmap) { return bitmap.size.x * static_cast<int>(sizeof(Pixel)); }
+
+Pixel Average(const std::array<Pixel, 4>& pixels) {
+  unsigned r = 0, g = 0, b = 0, a = 0;
+  for (const Pixel pixel : pixels) {
+    r += pixel.r * pixel.a;
+    g += pixel.g * pixel.a;
+    b += pixel.b * pixel.a;
+    a += pixel.a;
+  }
+  if (a == 0) return {};
+  const auto mean = [](unsigned sum, unsigned weight) {
+    return static_cast<std::uint8_t>((sum + weight / 2) / weight);
+  };
+  return {mean(r, a), mean(g, a), mean(b, a), mean(a, 4)};
+}
+
+Pixel MostVisibleAround(const Bitmap& bitmap, int x, int y) {
+  Pixel best;
+  for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.size.y - 1); ++row) {
+    for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.size.x - 1); ++column) {
+      if (bitmap.At(column, row).a > best.a) best = bitmap.At(column, row);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<PixelSize> ReadPngSize(const std::string& file) {
+  // The signature, the length and name of the first chunk, then width and height as big-endian words.
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kSizeOffset = 16;
+  std::array<Uint32, 2> size{};
+  std::array<char, kSizeOffset + sizeof size> header{};
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(header.data(), header.size())) return std::nullopt;
+  if (std::string_view(header.data(), kSignature.size()) != kSignature) return std::nullopt;
+  std::memcpy(size.data(), header.data() + kSizeOffset, sizeof size);
+  return PixelSize(SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1]));
+}
+
+std::optional<Bitmap> ReadPng(const std::string& file) {
+  SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return std::nullopt;
+  Bitmap bitmap({surface->w, surface->h});
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap));
+  return bitmap;
+}
+
+bool WritePng(const Bitmap& bitmap, const std::string& file) {
+  // SDL wants a pointer it could write through, and only reads.
+  const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
+                                                                       bitmap.size.x, bitmap.size.y, 32, Pitch(bitmap),
+                                                                       SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+  return std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half((bitmap.size + 1) / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const int top = 2 * y;
+    const int bottom = std::min(top + 1, bitmap.size.y - 1);
+    for (int x = 0; x < half.size.x; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, bitmap.size.x - 1);
+      half.At(x, y) =
+          Average({bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom), bitmap.At(right, bottom)});
+    }
+  }
+  return half;
+}
+
+void BleedEdges(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      if (bitmap.At(x, y).a != 0) continue;
+      const Pixel neighbour = MostVisibleAround(bitmap, x, y);
+      bitmap.At(x, y) = {neighbour.r, neighbour.g, neighbour.b, 0};
+    }
+  }
+}
+
+}  // namespace lantern::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace lantern::engine {
+
+// Reads only the header.
+std::optional<PixelSize> ReadPngSize(const std::string& file);
+std::optional<Bitmap> ReadPng(const std::string& file);
+bool WritePng(const Bitmap& bitmap, const std::string& file);
+
+bool IsOpaque(const Bitmap& bitmap);
+// Half the size, rounded up. Transparent pixels lend no colour.
+Bitmap Halved(const Bitmap& bitmap);
+// Gives each transparent pixel the colour of a visible neighbour, so that filtering draws no dark fringe.
+void BleedEdges(Bitmap& bitmap);
+
+}  // namespace lantern::engine

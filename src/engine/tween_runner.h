@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/tween.h"
+
+namespace lantern::engine {
+
+// What a Tween handle names.
+struct TweenState {
+  // Tweens of the same property on the same node replace one another, except Other.
+  enum class Property { Alpha, Scale, Position, Size, Rotation, Color, Other };
+  // Takes the eased progress.
+  using Apply = std::function<void(float)>;
+
+  Ref<Node> target;
+  Property property = Property::Other;
+  float seconds = 0;
+  double createdAt = 0;
+  // Reads the starting value once the delay is over.
+  std::function<Apply()> begin;
+
+  Ease ease = Ease::OutQuad;
+  float delay = 0;
+  int loops = 1;
+  LoopMode loopMode = LoopMode::Restart;
+  std::function<void()> onComplete;
+
+  Apply apply;
+  bool ended = false;
+
+  bool IsPlaying() const { return !ended && target; }
+};
+
+// The scene's tweens, advanced in the order they were made.
+class TweenRunner {
+ public:
+  Tween Add(TweenState state);
+  // Begins the new tweens that have no delay, so that they read their starting values before older ones write again.
+  void BeginNew(double time);
+  void Advance(double time);
+  // Null for every tween.
+  void Kill(const Node* target);
+
+ private:
+  void Begin(TweenState& tween);
+  void Advance(TweenState& tween, double time);
+
+  std::vector<std::shared_ptr<TweenState>> tweens_;
+};
+
+}  // namespace lantern::engine

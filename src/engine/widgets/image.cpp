@@ -1,0 +1,103 @@
+#include "engine/widgets/image.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/render/painter.h"
+
+namespace lantern::engine {
+
+Image& Image::SetSprite(Sprite sprite) {
+  sprite_ = sprite;
+  return *this;
+}
+
+Image& Image::Tinted(Color color) {
+  SetColor(color);
+  return *this;
+}
+
+Image& Image::PreserveAspect() {
+  fit_ = Fit::Inside;
+  return *this;
+}
+
+Image& Image::Cover() {
+  fit_ = Fit::Cover;
+  return *this;
+}
+
+Image& Image::Sliced(Vec2 border, float unitsPerPixel) {
+  fit_ = Fit::Sliced;
+  border_ = border;
+  unitsPerPixel_ = unitsPerPixel;
+  return *this;
+}
+
+Image& Image::Additive() {
+  additive_ = true;
+  return *this;
+}
+
+Image& Image::Hittable(bool hittable) {
+  SetHittable(hittable);
+  return *this;
+}
+
+Image& Image::NativeSize(float unitsPerPixel) {
+  GetNode().Sized(GetEngine().GetAssets().SizeOf(sprite_) * unitsPerPixel);
+  return *this;
+}
+
+void Image::Draw(const Painter& plainPainter, const Rect& rect) {
+  if (rect.Empty() || GetColor().a <= 0 || !plainPainter.IsVisible(rect)) return;
+  const Painter painter = plainPainter.Additive(additive_);
+  if (!sprite_) {
+    if (filled_) painter.Fill(rect, GetColor());
+    return;
+  }
+  const Vec2 pictureSize = painter.GetAssets().SizeOf(sprite_);
+  if (pictureSize.x == 0) return;
+
+  const Vec2 ratio = rect.Size() / pictureSize;
+  switch (fit_) {
+    case Fit::Stretch: painter.Picture(sprite_, rect, GetColor()); break;
+    case Fit::Inside:
+      painter.Picture(sprite_, Rect::Around(rect.Center(), pictureSize * std::min(ratio.x, ratio.y)), GetColor());
+      break;
+    case Fit::Cover: DrawCovering(painter, rect, pictureSize); break;
+    case Fit::Sliced: DrawSliced(painter, rect, pictureSize); break;
+  }
+}
+
+void Image::DrawCovering(const Painter& painter, const Rect& rect, Vec2 pictureSize) const {
+  const Vec2 ratio = rect.Size() / pictureSize;
+  const float scale = std::max(ratio.x, ratio.y);
+  if (const auto texture = painter.GetAssets().TextureOf(sprite_, scale * painter.PixelScale())) {
+    painter.Quad(texture, rect, Rect::Around(kCenter, ratio / scale), GetColor());
+  }
+}
+
+void Image::DrawSliced(const Painter& painter, const Rect& rect, Vec2 pictureSize) const {
+  const Vec2 border = glm::min(border_, pictureSize / 2.f);
+  float scale = unitsPerPixel_;
+  for (const int axis : {0, 1}) {
+    if (border[axis] > 0) scale = std::min(scale, rect.Size()[axis] / (2 * border[axis]));
+  }
+  const auto texture = painter.GetAssets().TextureOf(sprite_, scale * painter.PixelScale());
+  if (!texture) return;
+
+  // The cuts from the left and from the bottom; texture coordinates count from the top.
+  const std::array<Vec2, 4> cuts{rect.min, rect.min + border * scale, rect.max - border * scale, rect.max};
+  const std::array<Vec2, 4> uv{Vec2(0), border / pictureSize, 1.f - border / pictureSize, Vec2(1)};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+      if (piece.Empty()) continue;
+      painter.Quad(texture, piece, {{uv[column].x, 1 - uv[row + 1].y}, {uv[column + 1].x, 1 - uv[row].y}}, GetColor());
+    }
+  }
+}
+
+}  // namespace lantern::engine
