@@ -48,9 +48,39 @@ GlyphBitmap RenderInk(TTF_Font* font, char32_t code) {
   return ink;
 }
 
+// Moves the edges outward along one axis, given as (1, 0) or (0, 1), by at most one pixel.
+GlyphBitmap Spread(const GlyphBitmap& glyph, int dx, int dy, float pixels) {
+  const auto at = [&](int x, int y) -> int {
+    return x >= 0 && x < glyph.width && y >= 0 && y < glyph.height ? glyph.coverage[y * glyph.width + x] : 0;
+  };
+  constexpr int kFull = 255;
+  const int gain = static_cast<int>(pixels * kFull);
+  GlyphBitmap spread{glyph.left - dx, glyph.top + dy, glyph.width + 2 * dx, glyph.height + 2 * dy};
+  spread.coverage.reserve(spread.width * spread.height);
+  for (int y = -dy; y < glyph.height + dy; ++y) {
+    for (int x = -dx; x < glyph.width + dx; ++x) {
+      const int own = at(x, y);
+      const int most = std::max({own, at(x - dx, y - dy), at(x + dx, y + dy)});
+      // Ink spills over only once the neighbour is full, which keeps the edge sharp.
+      const int spill = std::max(most + gain - kFull, 0);
+      spread.coverage.push_back(static_cast<uint8_t>(std::min(own + spill, most)));
+    }
+  }
+  return spread;
+}
+
+GlyphBitmap Embolden(GlyphBitmap glyph, float pixels) {
+  for (; pixels > 0; pixels -= 1) {
+    const float step = std::min(pixels, 1.f);
+    glyph = Spread(Spread(glyph, 1, 0, step), 0, 1, step);
+  }
+  return glyph;
+}
+
 }  // namespace
 
-Font::Font(const std::string& file) : measuring_(Open(file)), drawing_(Open(file)) {}
+Font::Font(const std::string& file, float extraWeight)
+    : measuring_(Open(file)), drawing_(Open(file)), extraWeight_(extraWeight) {}
 
 Font::Handle Font::Open(const std::string& file) {
   TTF_Init();
@@ -86,13 +116,15 @@ GlyphBitmap Font::Rasterize(char32_t code, int size, int outline) {
   GlyphBitmap glyph = RenderInk(font, code);
   glyph.left += std::min(minX, 0);
   glyph.top += std::max(maxY, TTF_FontAscent(font));
-  if (outline == 0 || glyph.coverage.empty()) return glyph;
+  if (glyph.coverage.empty()) return glyph;
+  const float weight = extraWeight_ * static_cast<float>(size);
+  if (outline == 0) return Embolden(std::move(glyph), weight);
 
   TTF_SetFontOutline(font, outline);
   GlyphBitmap grown = RenderInk(font, code);
   grown.left = glyph.left - (grown.width - glyph.width) / 2;
   grown.top = glyph.top + (grown.height - glyph.height) / 2;
-  return grown;
+  return Embolden(std::move(grown), weight);
 }
 
 }  // namespace lantern::engine

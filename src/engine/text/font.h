@@ -23,7 +23,8 @@ struct GlyphBitmap {
 class Font {
  public:
   // Throws StartError when the file is missing or is no font.
-  explicit Font(const std::string& file);
+  // Strokes are drawn thicker by `extraWeight` ems on every side.
+  explicit Font(const std::string& file, float extraWeight = 0);
 
   // How far the pen moves past `code`, in ems.
   float Advance(char32_t code);
@@ -38,6 +39,7 @@ class Font {
 
   Handle measuring_;
   Handle drawing_;
+  float extraWeight_;
   std::unordered_map<char32_t, float> advances_;
 };
 

@@ -11,7 +11,8 @@ namespace lantern::engine {
 class Fonts {
  public:
   // Throws StartError.
-  Fonts(const std::string& regularFile, const std::string& boldFile) : regular_(regularFile), bold_(boldFile) {}
+  Fonts(const std::string& regularFile, const std::string& boldFile)
+      : regular_(regularFile), bold_(boldFile, kExtraBoldWeight) {}
 
   Font& Face(bool bold) { return bold ? bold_ : regular_; }
   GlyphAtlas& Atlas() { return atlas_; }
@@ -21,6 +22,9 @@ class Fonts {
   void CountLayout() { ++layoutCount_; }
 
  private:
+  // The family's bold is too near its regular to stand out in a sentence.
+  static constexpr float kExtraBoldWeight = 0.012f;
+
   Font regular_;
   Font bold_;
   GlyphAtlas atlas_;

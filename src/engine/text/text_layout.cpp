@@ -14,6 +14,9 @@ namespace lantern::engine {
 namespace {
 
 constexpr float kSpriteAdvance = 1.2f;  // Ems.
+// The font's ellipsis is the Chinese one, at half height. Other languages want it this many ems lower.
+constexpr float kEllipsisDrop = 0.29f;
+constexpr char32_t kEllipsis = U'…';
 constexpr float kShrinkStep = 0.96f;
 // A box that was sized from the text's own measure must hold it in spite of rounding.
 constexpr float kSlack = 0.05f;
@@ -22,8 +25,10 @@ float Room(float boxSide) { return boxSide > 0 ? boxSide + kSlack : std::numeric
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || IsControl(code); }
 
-bool IsIdeograph(const StyledCharacter& character) {
-  return !character.sprite && character.code >= U'\u4E00' && character.code <= U'\u9FFF';
+bool IsChinese(const std::vector<StyledCharacter>& text) {
+  return std::any_of(text.begin(), text.end(), [](const StyledCharacter& character) {
+    return !character.sprite && character.code >= U'\u4E00' && character.code <= U'\u9FFF';
+  });
 }
 
 // For each character, whether a line must, may or may not end after it.
@@ -34,7 +39,7 @@ std::vector<char> FindBreaks(const std::vector<StyledCharacter>& text) {
   for (const StyledCharacter& character : text) codes.push_back(character.code);
   std::vector<char> breaks(text.size());
   // The language decides which way quotation marks face.
-  const char* language = std::any_of(text.begin(), text.end(), IsIdeograph) ? "zh" : "en";
+  const char* language = IsChinese(text) ? "zh" : "en";
   set_linebreaks_utf32(codes.data(), codes.size(), language, breaks.data());
   return breaks;
 }
@@ -152,7 +157,7 @@ class Typesetter {
     Line& last = lines_.back();
     if (last.end == characters_.size() && last.width <= room_.x) return;
 
-    const PlacedCharacter ellipsis = Measure({.code = U'…'});
+    const PlacedCharacter ellipsis = Measure({.code = kEllipsis});
     size_t end = last.begin;
     for (float pen = ellipsis.advance; end < last.end; ++end) {
       pen += characters_[end].advance;
@@ -165,13 +170,16 @@ class Typesetter {
   }
 
   void Place() {
+    const float ellipsisDrop = IsChinese(text_) ? 0 : kEllipsisDrop;
     float top = (box_.y - Height()) * (1 - style_.alignment.y);
     for (const Line& line : lines_) {
       float pen = (box_.x - line.width) * style_.alignment.x;
       for (size_t i = line.begin; i < line.end; ++i) {
-        characters_[i].x = pen;
-        characters_[i].baseline = top + LineHeight(line) / 2 + line.size * kMiddleHeight;
-        pen += characters_[i].advance;
+        PlacedCharacter& character = characters_[i];
+        character.x = pen;
+        character.baseline = top + LineHeight(line) / 2 + line.size * kMiddleHeight;
+        if (character.styled.code == kEllipsis) character.baseline += ellipsisDrop * character.size;
+        pen += character.advance;
       }
       top += LineHeight(line);
     }
