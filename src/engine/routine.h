@@ -26,8 +26,10 @@ class [[nodiscard]] Routine {
     promise_type() = default;
     // A component's member routine must not go on once the component is freed, whoever runs it.
     template <class Self, class... Args>
-    requires std::is_convertible_v<Self*, const Component*>
-    explicit promise_type(Self& component, Args&...) : isMember(true), self(component) {}
+    requires std::is_convertible_v < std::add_pointer_t<Self>,
+    const Component* >  // g++ 12 deduces a reference.
+        explicit promise_type(Self& component, Args&...) : isMember(true),
+    self(component) {}
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -28,9 +28,10 @@ Image& Image::Cover() {
   return *this;
 }
 
-Image& Image::Sliced(Vec2 border, float unitsPerPixel) {
+Image& Image::Sliced(Vec2 leftBottom, Vec2 rightTop, float unitsPerPixel) {
   fit_ = Fit::Sliced;
-  border_ = border;
+  leftBottom_ = leftBottom;
+  rightTop_ = rightTop;
   unitsPerPixel_ = unitsPerPixel;
   return *this;
 }
@@ -80,17 +81,17 @@ void Image::DrawCovering(const Painter& painter, const Rect& rect, Vec2 pictureS
 }
 
 void Image::DrawSliced(const Painter& painter, const Rect& rect, Vec2 pictureSize) const {
-  const Vec2 border = glm::min(border_, pictureSize / 2.f);
+  const Vec2 borders = leftBottom_ + rightTop_;
   float scale = unitsPerPixel_;
   for (const int axis : {0, 1}) {
-    if (border[axis] > 0) scale = std::min(scale, rect.Size()[axis] / (2 * border[axis]));
+    if (borders[axis] > 0) scale = std::min(scale, rect.Size()[axis] / borders[axis]);
   }
   const auto texture = painter.GetAssets().TextureOf(sprite_, scale * painter.PixelScale());
   if (!texture) return;
 
   // The cuts from the left and from the bottom; texture coordinates count from the top.
-  const std::array<Vec2, 4> cuts{rect.min, rect.min + border * scale, rect.max - border * scale, rect.max};
-  const std::array<Vec2, 4> uv{Vec2(0), border / pictureSize, 1.f - border / pictureSize, Vec2(1)};
+  const std::array<Vec2, 4> cuts{rect.min, rect.min + leftBottom_ * scale, rect.max - rightTop_ * scale, rect.max};
+  const std::array<Vec2, 4> uv{Vec2(0), leftBottom_ / pictureSize, 1.f - rightTop_ / pictureSize, Vec2(1)};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};

@@ -22,9 +22,11 @@ class Image : public Graphic {
   Image& Cover();
   // Nine-slice: a border this many picture pixels wide keeps its shape, at `unitsPerPixel` canvas units each. It
   // shrinks when the rectangle is too small for it.
-  Image& Sliced(float border, float unitsPerPixel = 1) { return Sliced({border, border}, unitsPerPixel); }
+  Image& Sliced(float border, float unitsPerPixel = 1) { return Sliced(Vec2(border), unitsPerPixel); }
   // With the width of the left and right borders, and the height of the top and bottom ones.
-  Image& Sliced(Vec2 border, float unitsPerPixel = 1);
+  Image& Sliced(Vec2 border, float unitsPerPixel = 1) { return Sliced(border, border, unitsPerPixel); }
+  // With the left and bottom borders, and the right and top ones.
+  Image& Sliced(Vec2 leftBottom, Vec2 rightTop, float unitsPerPixel = 1);
   Image& Additive();
   Image& Hittable(bool hittable = true);
   // Sizes the node to the picture.
@@ -40,7 +42,8 @@ class Image : public Graphic {
 
   Sprite sprite_;
   Fit fit_ = Fit::Stretch;
-  Vec2 border_{0, 0};
+  Vec2 leftBottom_{0, 0};
+  Vec2 rightTop_{0, 0};
   float unitsPerPixel_ = 1;
   bool filled_ = false;
   bool additive_ = false;

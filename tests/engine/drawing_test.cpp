@@ -1,0 +1,195 @@
+#include <cstdlib>
+
+#include "engine/error.h"
+#include "engine/particles.h"
+#include "engine/render/bitmap_ops.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/mesh_graphic.h"
+#include "fixture.h"
+#include "support/files.h"
+
+namespace lantern::engine {
+
+void PrintTo(Pixel pixel, std::ostream* out) { *out << fmt::format("{} {} {} {}", pixel.r, pixel.g, pixel.b, pixel.a); }
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kDark{0, 0, 0, 255};
+
+// A small real window, on SDL's driver that needs no display, and a folder of pictures.
+class DrawingTest : private test::TempFolder, public EngineTest {
+ protected:
+  DrawingTest() : EngineTest(Options(Path())) { logged_.clear(); }
+
+  static EngineOptions Options(const std::string& folder) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    return {.headless = false, .windowSize = {640, 360}, .assetFolder = folder};
+  }
+
+  std::string FileOf(const std::string& name) const { return Path() / "art" / (name + ".png"); }
+  void AddPicture(const std::string& name, const Bitmap& bitmap) {
+    test::WriteBytes(FileOf(name), "");
+    ASSERT_TRUE(WritePng(bitmap, FileOf(name)));
+  }
+  // Green, with a red top left corner a quarter as wide and high.
+  void AddMarkedPicture(const std::string& name, PixelSize size) {
+    Bitmap bitmap(size, kGreen);
+    for (int y = 0; y < size.y / 4; ++y) std::fill_n(&bitmap.At(0, y), size.x / 4, kRed);
+    AddPicture(name, bitmap);
+  }
+
+  Pixel Seen(float x, float y) {
+    Window& window = engine_.GetWindow();
+    const PixelSize pixel = Vec2(window.Size()) / 2.f + Vec2(x, -y) * window.CanvasScale();
+    return window.Capture(engine_.BuildDrawList()).At(pixel.x, pixel.y);
+  }
+
+  Assets& assets_ = engine_.GetAssets();
+};
+
+TEST_F(DrawingTest, DrawsInTreeOrderWithGroupAlphaClippingAndBlending) {
+  overlay_.Add().At(-600, 0).Sized(300, 300).With<Image>(Rgb(0x0000ff));
+  world_.Add().Sized(2400, 600).With<Image>(Rgb(0xff0000));
+  world_.Add().Sized(300, 300).Clipped().Add().Sized(900, 900).With<Image>(Rgb(0x00ff00));
+  AddPicture("green", Bitmap({4, 4}, kGreen));
+  world_.Add().At(600, 0).Sized(300, 300).Attach<Image>("green").Additive();
+  world_.Add().At(0, 700).SetAlpha(0.5f).Add().SetAlpha(0.5f).Sized(300, 300).With<Image>(kWhite);
+
+  EXPECT_EQ(Seen(-600, 0), kBlue);
+  EXPECT_EQ(Seen(0, 0), kGreen);
+  EXPECT_EQ(Seen(0, 200), kRed);
+  EXPECT_EQ(Seen(600, 0), (Pixel{255, 255, 0, 255}));
+  EXPECT_NEAR(Seen(0, 700).r, 64, 2);
+}
+
+TEST_F(DrawingTest, FitsAPictureInEachWay) {
+  AddMarkedPicture("marked", {400, 400});
+  Image& image = world_.Add().Sized(2400, 1200).Attach<Image>("marked");
+  EXPECT_EQ(Seen(-700, 400), kRed);
+  EXPECT_EQ(Seen(-700, -400), kGreen);
+
+  image.PreserveAspect();
+  EXPECT_EQ(Seen(-700, 400), kDark);
+  EXPECT_EQ(Seen(-500, 400), kRed);
+
+  image.Cover();
+  EXPECT_EQ(Seen(-700, 400), kGreen);
+
+  image.Sliced({100, 0}, {0, 100}, 2);
+  EXPECT_EQ(Seen(-1050, 450), kRed);
+  EXPECT_EQ(Seen(-950, 450), kGreen);
+  EXPECT_EQ(Seen(-1050, 350), kGreen);
+}
+
+TEST_F(DrawingTest, BatchesWhatIsSeenAndDropsTheRest) {
+  AddMarkedPicture("marked", {8, 8});
+  const auto add = [&]() -> Node& { return world_.Add().Sized(100, 100).With<Image>("marked"); };
+  add();
+  add().Hide();
+  add().SetAlpha(0);
+  add().At(2000, 0);
+  add().At(1950, 0);
+  add().SetAlpha(0.5f);
+  const DrawList& list = engine_.BuildDrawList();
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_EQ(list.batches[0].vertexCount, 8);
+  EXPECT_EQ(list.batches[0].blend, Blend::Opaque);
+  EXPECT_EQ(list.batches[1].blend, Blend::Alpha);
+}
+
+TEST_F(DrawingTest, ATrailStaysBehindItsNode) {
+  AddPicture("dot", Bitmap({4, 4}, kBlue));
+  Node& node = world_.Add().At(-500, 0).Scaled(-1, 1);
+  node.Attach<ParticleEmitter>(ParticleStyle{.sprite = "dot", .burst = 1, .endColor = kWhite, .trail = true});
+  driver_.Step();
+  node.At(500, 0);
+  EXPECT_EQ(Seen(-500, 0), kBlue);
+  EXPECT_EQ(Seen(500, 0), kDark);
+}
+
+TEST_F(DrawingTest, AMeshIsFilledAgainOnlyWhenSomethingChanged) {
+  struct Counting : MeshGraphic {
+    void FillMesh(Mesh& mesh, const Rect& rect) override {
+      ++fills;
+      MeshGraphic::FillMesh(mesh, rect);
+    }
+    int fills = 0;
+  };
+  Counting& graphic = world_.Add().Sized(200, 200).Attach<Counting>();
+  graphic.SetColor(Rgb(0xff0000));
+  EXPECT_EQ(Seen(300, 0), kDark);
+  graphic.GetNode().At(300, 0);
+  EXPECT_EQ(Seen(300, 0), kRed);
+  EXPECT_EQ(graphic.fills, 1);
+  graphic.GetNode().Sized(900, 200);
+  EXPECT_EQ(Seen(0, 0), kRed);
+  graphic.MarkForRebuild();
+  EXPECT_EQ(graphic.GetMesh().TriangleCount(), 2);
+  EXPECT_EQ(graphic.fills, 3);
+}
+
+TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
+  AddMarkedPicture("large", {800, 400});
+  EXPECT_EQ(assets_.TextureOf("large", 1.f / 3)->Size(), PixelSize(400, 200));
+  EXPECT_EQ(assets_.TextureOf("large", 2.f / 3)->Size(), PixelSize(800, 400));
+
+  const std::weak_ptr<Texture> full = assets_.TextureOf("large", 1), half = assets_.TextureOf("large", 0.5f);
+  assets_.ReleaseUnused(8);
+  assets_.TextureOf("large", 0.5f);
+  assets_.ReleaseUnused(16);
+  EXPECT_TRUE(full.expired());
+  EXPECT_FALSE(half.expired());
+  EXPECT_NE(assets_.TextureOf("large", 1), nullptr);
+}
+
+TEST_F(DrawingTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawsNothing) {
+  AddMarkedPicture("cut", {64, 64});
+  test::WriteBytes(FileOf("cut"), test::ReadBytes(FileOf("cut")).substr(0, 40));
+  world_.Add().Sized(200, 200).With<Image>("absent").With<Image>("cut");
+  EXPECT_EQ(Seen(0, 0), kDark);
+  EXPECT_EQ(Seen(0, 0), kDark);
+  EXPECT_THAT(logged_, ElementsAre(HasSubstr("absent.png"), HasSubstr("cut.png")));
+}
+
+TEST_F(DrawingTest, ASheetIsListedByPositionAndKeepsItsGaps) {
+  for (const char* name : {"003-axe", "000-sword", "notes"}) test::WriteBytes(FileOf(std::string("sheet/") + name), "");
+  EXPECT_THAT(assets_.Sheet("sheet"),
+              ElementsAre(Sprite("sheet/000-sword"), Sprite(), Sprite(), Sprite("sheet/003-axe")));
+  EXPECT_TRUE(assets_.Sheet("absent").empty());
+}
+
+TEST_F(DrawingTest, FullScreenDrawsInAtMostTheChosenResolution) {
+  Window& window = engine_.GetWindow();
+  const PixelSize desktop = window.DesktopSize();
+  window.SetResolution(desktop * 4, true);
+  EXPECT_EQ(window.Size(), desktop);
+  window.SetResolution({desktop.x / 2, desktop.y}, true);
+  EXPECT_EQ(window.Size(), desktop / 2);
+  window.SetResolution({desktop.x * 2, desktop.y}, false);
+  EXPECT_EQ(window.Size(), PixelSize(desktop.x, desktop.y / 2));
+}
+
+TEST(Bitmap, TransparentPixelsDarkenNeitherHalvingNorFiltering) {
+  Bitmap bitmap({5, 2});
+  bitmap.At(0, 0) = kRed;
+  EXPECT_THAT(Halved(bitmap).pixels, ElementsAre(Pixel{255, 0, 0, 64}, Pixel{}, Pixel{}));
+  BleedEdges(bitmap);
+  EXPECT_EQ(bitmap.At(1, 1), (Pixel{255, 0, 0, 0}));
+}
+
+TEST(StartErrors, NameTheFault) {
+  const auto failsWith = [](const char* text) { return testing::ThrowsMessage<StartError>(HasSubstr(text)); };
+  EXPECT_THAT([] { Engine().GetAssets().ReadText("data/absent.json"); }, failsWith("data/absent.json: No such file"));
+
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("DISPLAY", "", 1);
+  setenv("WAYLAND_DISPLAY", "absent", 1);
+  EXPECT_THAT([] { Engine({.headless = false}); }, failsWith("No display"));
+}
+
+}  // namespace
+}  // namespace lantern::engine

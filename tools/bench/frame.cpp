@@ -1,0 +1,115 @@
+// What a busy frame costs, beside a bare SDL loop that draws the same quads. Those two need a display.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/error.h"
+#include "engine/render/sdl_ptr.h"
+#include "engine/text/label.h"
+#include "engine/tween.h"
+#include "engine/widgets/image.h"
+
+namespace lantern::engine {
+namespace {
+
+constexpr int kSprites = 300;
+constexpr int kSpritesPerLabel = 3;
+constexpr int kColumns = 25;
+constexpr float kFrameSeconds = 1.f / 60;
+
+// Every sprite keeps turning, so that no frame can be skipped as unchanged.
+void BuildBusyScene(Engine& engine) {
+  constexpr std::array kPictures{"ui/coin", "ui/heart", "ui/lock", "ui/win", "ui/badge_attack", "ui/badge_life"};
+  for (int i = 0; i < kSprites; ++i) {
+    const Vec2 place = Vec2(i % kColumns, i / kColumns) * Vec2(150, 170) - Vec2(1800, 935);
+    Node& sprite = engine.World().Add().At(place).Sized(160, 160).With<Image>(kPictures[i % kPictures.size()]);
+    Rotate(sprite, 20, 1).Looped(kForever, LoopMode::Yoyo);
+    if (i % kSpritesPerLabel == 0)
+      engine.Overlay().Add().At(place).With<Label>(fmt::format("<b>攻击</b> +{}", i), 56.f);
+  }
+  engine.GetInput().Inject(PointerMoved{});
+  engine.Step(kFrameSeconds);
+}
+
+void Frame_Engine(benchmark::State& state) try {
+  Engine engine({.headless = false});
+  BuildBusyScene(engine);
+  engine.Draw();
+  for (auto _ : state) {
+    engine.Step(kFrameSeconds);
+    engine.Draw();
+  }
+} catch (const StartError& error) {
+  state.SkipWithError(error.what());
+}
+
+// The engine's own batches, worked out once beforehand, with blank textures of the same sizes.
+void DrawBare(benchmark::State& state, const DrawList& frame) {
+  const SdlPtr<SDL_Window> window(SDL_CreateWindow("", 0, 0, frame.size.x, frame.size.y, 0));
+  const SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  std::map<const Texture*, SdlPtr<SDL_Texture>> copies;
+  std::vector<SDL_Texture*> textures;
+  for (const DrawList::Batch& batch : frame.batches) {
+    SdlPtr<SDL_Texture>& copy = copies[batch.texture.get()];
+    if (!copy) {
+      const PixelSize size = batch.texture->Size();
+      copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+      SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    }
+    textures.push_back(copy.get());
+  }
+  std::vector<SDL_Vertex> vertices;
+  for (const auto& [position, color, uv] : frame.vertices) {
+    vertices.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+  }
+
+  for (auto _ : state) {
+    SDL_PumpEvents();
+    SDL_RenderClear(renderer.get());
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+      const DrawList::Batch& batch = frame.batches[i];
+      SDL_RenderGeometry(renderer.get(), textures[i], &vertices[batch.firstVertex], batch.vertexCount,
+                         &frame.indices[batch.firstIndex], batch.indexCount);
+    }
+    SDL_RenderPresent(renderer.get());
+  }
+}
+
+void Frame_BareSdl(benchmark::State& state) try {
+  Engine engine({.headless = false});
+  BuildBusyScene(engine);
+  engine.Step(0.3f);  // To the sprites' average angle.
+  DrawBare(state, engine.BuildDrawList());
+} catch (const StartError& error) {
+  state.SkipWithError(error.what());
+}
+
+// Everything of a frame but the drawing itself.
+void Frame_OwnWork(benchmark::State& state) {
+  Engine engine;
+  BuildBusyScene(engine);
+  for (auto _ : state) {
+    engine.Step(kFrameSeconds);
+    benchmark::DoNotOptimize(engine.BuildDrawList());
+  }
+}
+
+// A frame as the tests step it.
+void Frame_Headless(benchmark::State& state) {
+  Engine engine;
+  BuildBusyScene(engine);
+  for (auto _ : state) engine.Step(kFrameSeconds);
+}
+
+BENCHMARK(Frame_Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame_BareSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame_OwnWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame_Headless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lantern::engine
