@@ -1,0 +1,114 @@
+#include "game/shell/scene_manager.h"
+
+#include "engine/engine.h"
+#include "game/stage/audio_manager.h"
+#include "game/stage/fighter_control.h"
+#include "game/widgets/kit.h"
+#include "game/widgets/tool_tip_ui.h"
+
+namespace lantern::game {
+namespace {
+
+constexpr float kFadeSeconds = 0.6f;
+constexpr float kDoorsOpenSeconds = 1.3f;
+
+// A leaf fills the half of the screen between two anchors.
+Node& AddDoor(Node& wipe, Sprite leaf, float fromX) {
+  return wipe.Add("Door").Anchored({fromX, 0}, {fromX + 0.5f, 1}).With<Image>(leaf);
+}
+
+}  // namespace
+
+SceneManager::SceneManager(const Views& views)
+    : views_(views),
+      loadPage_(views.covers.Add("LoadPage").Stretched().With<Image>(theme::kCover).With<HitArea>().SetAlpha(0).Hide()),
+      wipe_(views.covers.Add("Wipe").Stretched().With<HitArea>().Hide()),
+      leftDoor_(AddDoor(wipe_, "ui/door_left", 0)),
+      rightDoor_(AddDoor(wipe_, "ui/door_right", 0.5f)) {}
+
+void SceneManager::ShowOnly(Node& view) {
+  ToolTipUI::Instance()->HideAllTips();
+  for (Node* other : {&views_.titlePageUI, &views_.mainMenuUI, &views_.prepareUI, &views_.battleUI, &views_.databaseUI,
+                      &views_.storyPanel}) {
+    if (other != &view) other->Hide();
+  }
+  views_.titleScene.SetActive(&view == &views_.titlePageUI || &view == &views_.mainMenuUI);
+  views_.preparePanels.SetActive(&view == &views_.prepareUI);
+  view.Show();
+}
+
+void SceneManager::LoadTitlePage() {
+  ShowOnly(views_.titlePageUI);
+  loadPage_.SetAlpha(0).Hide();
+  AudioManager::Instance()->PlayBGM("Prepare", true);
+}
+
+void SceneManager::LoadMainMenu() {
+  ShowOnly(views_.mainMenuUI);
+  if (loadPage_.IsActive()) uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
+  AudioManager::Instance()->PlayBGM("Prepare", true);
+}
+
+void SceneManager::LoadMainMenuFromTitlePage() { views_.mainMenuUI.Show(); }
+
+void SceneManager::LoadDatabaseScene() {
+  ShowOnly(views_.databaseUI);
+  FighterControl::Instance()->SetFightersActive(true);
+}
+
+Routine SceneManager::LoadBattleScene() {
+  AudioManager::Instance()->PlayAmbient();
+  ShowOnly(views_.battleUI);
+  co_await Seconds(1.8f);
+  AudioManager::Instance()->PlayBGM("Battle", false);
+}
+
+Routine SceneManager::LoadPrepareScene() {
+  ShowOnly(views_.prepareUI);
+  co_await Seconds(0.8f);
+  AudioManager::Instance()->PlayBGM("Prepare", true);
+}
+
+Routine SceneManager::LoadStoryPanel() {
+  co_await FadeIn(FadeMode::Wipe);
+  AudioManager::Instance()->PlayAmbient();
+  co_await Seconds(1.5f);
+  ShowOnly(views_.storyPanel);
+  co_await Seconds(0.5f);
+  co_await FadeOut(FadeMode::Wipe);
+}
+
+Routine SceneManager::FadeIn(FadeMode mode) {
+  if (mode == FadeMode::Plain) {
+    uncovering_.Stop();
+    Fade(loadPage_.Show(), 1, kFadeSeconds);
+    co_await Seconds(kFadeSeconds);
+  } else if (mode == FadeMode::Wipe) {
+    wipe_.Show();
+    SlideDoors(true, kFadeSeconds);
+    co_await Seconds(kFadeSeconds);
+  }
+}
+
+Routine SceneManager::FadeOut(FadeMode mode) {
+  if (mode == FadeMode::Plain) {
+    Fade(loadPage_, 0, kFadeSeconds);
+    co_await Seconds(kFadeSeconds);
+    loadPage_.Hide();
+  } else if (mode == FadeMode::Wipe) {
+    SlideDoors(false, kDoorsOpenSeconds);
+    co_await Seconds(kDoorsOpenSeconds);
+    wipe_.Hide();
+  }
+}
+
+void SceneManager::SlideDoors(bool shut, float seconds) {
+  const float aside = wipe_.Size().x / 2;
+  for (const auto& [door, open] : {std::pair(&leftDoor_, -aside), std::pair(&rightDoor_, aside)}) {
+    Move(door->At(shut ? open : 0, 0), {shut ? 0 : open, 0}, seconds).Eased(Ease::InOutQuad);
+  }
+}
+
+void SceneManager::ExitGame() { GetEngine().Quit(); }
+
+}  // namespace lantern::game

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/text/label.h"
+#include "game/services/display_texts.h"
+#include "game/services/event_handler.h"
+#include "game/services/localization.h"
+#include "game/services/resource_manager.h"
+#include "game/stage/audio_manager.h"
+#include "game/stage/camera_manager.h"
+#include "harness/test_game.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Event, CallsItsHandlersInOrderUntilTheirSubscriptionsEnd) {
+  Event<int> event;
+  event.Raise(0);
+  std::vector<int> calls;
+  const auto note = [&](int value) { calls.push_back(value); };
+  Subscription first = event.Add(note);
+  const Subscription remover = event.Add([&](int) { first.Remove(); });
+  {
+    const Subscription again = event.Add(note);
+    event.Raise(1);
+    event.Raise(2);
+  }
+  event.Raise(3);
+  EXPECT_THAT(calls, ElementsAre(1, 1, 2));
+}
+
+TEST(Singleton, ASecondInstanceDestroysItselfAndLeavesTheFirst) {
+  struct Only : Singleton<Only> {};
+  Engine engine;
+  Only& first = engine.World().Add().Attach<Only>();
+  const Ref<Only> second = engine.World().Add().Attach<Only>();
+  engine.Step(0.1f);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Only::Instance(), &first);
+  first.GetNode().Destroy();
+  engine.Step(0.1f);
+  EXPECT_EQ(Only::Instance(), nullptr);
+}
+
+TEST(Resources, AnIndexOutsideEverySheetShowsTheDefaultFighter) {
+  const TestGame game;
+  const ResourceManager& resources = *ResourceManager::Instance();
+  EXPECT_THAT(resources.LoadIcon(1005).Name(), HasSubstr("ItemCollection1/005-"));
+  for (const int index : {2999, 999, -1, 99000})
+    EXPECT_EQ(resources.LoadIcon(index), resources.defaultFighter()) << index;
+  EXPECT_EQ(resources.GetHeadIcon(INT_MAX), resources.defaultFighter());
+  EXPECT_EQ(resources.GetItemAnim(ItemDetails(101)), resources.LoadIcon(7000));
+  EXPECT_FALSE(resources.GetItemIcon(-5));
+}
+
+TEST(Resources, DefaultDescriptionsFillTheirPlaceholders) {
+  const TestGame game;
+  const ResourceManager& resources = *ResourceManager::Instance();
+  const auto& rows = resources.itemDataList();
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const ItemDetails& item) {
+    return resources.GetItemDes(item).find("[var1]") != std::string::npos;
+  });
+  ASSERT_NE(row, rows.end());
+  ItemDetails card = *row;
+  card.defaultVars = {731, 0};
+  EXPECT_THAT(resources.GetDefaultDes(card), HasSubstr("731"));
+  card.defaultVars = {-10, 0};
+  EXPECT_THAT(resources.GetDefaultDes(card), HasSubstr("?"));
+  card.defaultVars.clear();
+  EXPECT_THAT(resources.GetDefaultDes(card), Not(HasSubstr("[var")));
+}
+
+TEST(Localization, LabelsFollowTheLanguageEvenWhenTheyWereHidden) {
+  TestGame game;
+  constexpr int kKey = 100000029;
+  Node& hidden = game.GetEngine().Overlay().Add().With<Label>().With<LocalizationText>(kKey).Hide();
+  Node& shown = game.GetEngine().Overlay().Add().With<Label>().With<LocalizationText>(kKey);
+  Node& keyless = game.GetEngine().Overlay().Add().With<Label>("as\\nmade").With<LocalizationText>(-1);
+  game.Step();
+  const std::string english = shown.Get<Label>()->Text();
+  LocalizationManager::Instance()->SwitchLanguage(Language::Chinese);
+  EXPECT_NE(shown.Get<Label>()->Text(), english);
+  EXPECT_EQ(hidden.Show().Get<Label>()->Text(), shown.Get<Label>()->Text());
+  EXPECT_EQ(keyless.Get<Label>()->Text(), "as\nmade");
+  LocalizationManager::Instance()->SwitchLanguage(static_cast<Language>(14));
+  EXPECT_EQ(shown.Get<Label>()->Text(), english);
+}
+
+TEST(DisplayTexts, NumbersPickTheirText) {
+  const TestGame game;
+  EXPECT_EQ(Enums::GetGambleResultText(2), Replace(LocalText(100000187), "[diceResult]", "3"));
+  EXPECT_EQ(Enums::GetGambleResultText(3), Replace(LocalText(100000186), "[diceResult]", "4"));
+  EXPECT_EQ(Enums::GetBattleResultText(0), LocalText(100000036));
+  EXPECT_FALSE(Enums::GetTermDes(5));
+  EXPECT_EQ(Enums::GetTermDes(64)->explanation, LocalText(100000040));
+  EXPECT_EQ(Enums::GetTermDes(101)->name, LocalText(1010));
+  for (int notice = 0; notice < kMemberCount<NoticeType>; ++notice)
+    EXPECT_NE(Enums::GetNoticeText(static_cast<NoticeType>(notice)), "");
+}
+
+TEST(Audio, AnotherViewsMusicFadesInAfterTheFirstHasFadedOut) {
+  TestGame game;
+  AudioManager& audio = *AudioManager::Instance();
+  Mixer& mixer = game.GetEngine().GetMixer();
+  game.Wait(4);
+  mixer.ClearHistory();
+  audio.PlayBGM("Prepare", true);
+  audio.PlayBGM("Nowhere", true);
+  EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
+  EXPECT_TRUE(mixer.History().empty());
+
+  audio.PlayBGM("Battle", true);
+  game.Wait(0.4f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::None);
+  game.Wait(0.2f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::BattleBGM);
+  EXPECT_LT(mixer.Snapshot().music, -30);
+  game.Wait(3);
+  EXPECT_EQ(mixer.Snapshot().music, 0);
+}
+
+TEST(Camera, TheNewestZoomWins) {
+  TestGame game;
+  CameraManager& zoom = *CameraManager::Instance();
+  const Camera& camera = game.GetEngine().GetCamera();
+  zoom.ZoomIn({500, 300}, 8);
+  game.Wait(0.3f);
+  EXPECT_LT(camera.LensSize(), Camera::kRestLensSize);
+  zoom.ZoomOut();
+  game.Wait(1);
+  EXPECT_EQ(camera.LensSize(), Camera::kRestLensSize);
+  EXPECT_EQ(camera.Position(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace lantern::test
