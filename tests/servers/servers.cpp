@@ -28,6 +28,13 @@ int Spawn(std::vector<std::string>& command) {
   _exit(EXIT_FAILURE);
 }
 
+// Leaves the child to be waited for.
+bool HasEnded(int pid) {
+  siginfo_t info{};
+  waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT);
+  return info.si_pid != 0;
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done) {
@@ -40,7 +47,7 @@ bool WaitUntil(const std::function<bool()>& done) {
 }
 
 ServerProcess::ServerProcess(std::vector<std::string> command, int port) : pid_(Spawn(command)) {
-  if (WaitUntil([port] { return RawSocket::Connect(port).has_value(); })) return;
+  if (WaitUntil([&] { return HasEnded(pid_) || RawSocket::Connect(port); }) && !HasEnded(pid_)) return;
   Kill();
   throw std::runtime_error(command.front() + " does not listen");
 }

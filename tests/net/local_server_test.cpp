@@ -1,0 +1,57 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include "net/fixtures.h"
+#include "servers/servers.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::HasSubstr;
+
+// The script behind ./play, with a shell in the game's place.
+class LocalServerTest : public testing::Test {
+ protected:
+  ShellResult Play(const std::string& game) {
+    const std::string home = folder_.Path();
+    WriteBytes(home + "/config.json", fmt::format("{{\"connectServer\": true,\n\"serverPort\": {}}}", port_.Number()));
+    WriteBytes(home + "/game", fmt::format(R"(
+        ask() {{
+          exec 3<>/dev/tcp/127.0.0.1/{}
+          printf "\\x$(printf %02x ${{#1}})\\0\\0\\0%s" "$1" >&3
+          cat <&3
+        }}
+        {})", port_.Number(), game));
+    return Shell(fmt::format("cd '{0}'; XDG_DATA_HOME='{0}/my data' '{1}' '{2}' bash game --config config.json", home,
+                             SourcePath("scripts/with-local-server").string(), BuildPath("bin/standin-server").string()));
+  }
+
+  // Redis holds the lock for as long as it runs.
+  bool BothHaveStopped() const {
+    const std::string lock = folder_.Path() / "my data/lantern-road/server/lock";
+    return !RawSocket::Connect(port_.Number()) && Shell("flock -n '" + lock + "' true").status == 0;
+  }
+
+  TempFolder folder_;
+  ReservedPort port_;
+};
+
+TEST_F(LocalServerTest, KeepsItsDataAndStopsHoweverTheGameEnds) {
+  EXPECT_EQ(Play("ask NewUser%Wen%; exit 3").status, 3);
+  EXPECT_TRUE(BothHaveStopped());
+  for (const std::string signal : {"TERM", "KILL"}) {
+    EXPECT_THAT(Play("ask GetRankingList%; kill -" + signal + " $PPID; exec sleep 999").output, HasSubstr("\"Wen\""));
+    EXPECT_TRUE(WaitUntil([&] { return BothHaveStopped(); })) << signal;
+  }
+}
+
+TEST_F(LocalServerTest, SaysWhyItCannotStartAndStillOpensTheGame) {
+  listen(port_.Descriptor(), 1);
+  const ShellResult result = Play("echo the game opens");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output, testing::AllOf(HasSubstr("Address already in use"), HasSubstr("the game opens")));
+}
+
+}  // namespace
+}  // namespace lantern::test

@@ -1,0 +1,133 @@
+#include "net/save_files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/files.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Language kDefaultLanguage = Language::ChineseSimplified;
+
+class SaveFilesTest : public testing::Test {
+ protected:
+  net::SaveFiles Start(net::ClearSwitches switches = {}) const { return {folder_.Path(), kDefaultLanguage, switches}; }
+  std::filesystem::path File(const char* name) const { return folder_.Path() / "SAVE DATA" / name; }
+
+  const UserSettings defaults_{.language = kDefaultLanguage, .resolutionPresetIndex = 3, .itemAnimSpeed = 1, .battleSpeed = 1};
+  TempFolder folder_;
+};
+
+TEST_F(SaveFilesTest, AFirstStartHasDefaultsAndNoUserAndWritesNothing) {
+  net::SaveFiles saves = Start({.clearUserData = true, .clearFinishStory = true});
+  EXPECT_EQ(saves.userSettings, defaults_);
+  EXPECT_FALSE(saves.ExistUserData());
+  EXPECT_EQ(saves.GetUserName() + saves.GetUid(), "");
+  EXPECT_EQ(saves.GetUserHeadIconIndex(), 6000);
+  saves.SaveUserData();
+  saves.UpdateFinishStoryList(3);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
+TEST_F(SaveFilesTest, EverySetterWritesAtOnce) {
+  net::SaveFiles saves = Start();
+  saves.UpdateFinishStoryList(2);
+  const std::function<void()> setters[] = {
+      [&] { saves.ChangeTutorialFinishSettings(true); },
+      [&] { saves.ChangeFinishStorySettings(1, true); },
+      [&] { saves.ChangeFinishStoryHardLevelSettings(0, 1); },
+      [&] { saves.ChangeDisplaySettings(DisplayMode::Window, 0); },
+      [&] { saves.ChangeLanguageSettings(Language::English); },
+      [&] { saves.ChangeRateAndQualitySettings(30, 2); },
+      [&] { saves.ChangeItemAnimSpeed(8); },
+      [&] { saves.ChangeVolumeSettings(-80, 20); },
+      [&] { saves.ChangeBattleSpeed(3); },
+  };
+  for (const auto& set : setters) {
+    set();
+    EXPECT_EQ(Start().userSettings, saves.userSettings);
+  }
+  EXPECT_EQ(ReadBytes(File("settings.sav")),
+            R"({"finishTutorial":true,"language":10,"displayMode":1,"resolutionPresetIndex":0,"itemAnimSpeed":8,)"
+            R"("battleSpeed":3,"musicVolume":-80,"effectVolume":20,"finishStoryList":[false,true],)"
+            R"("finishStoryHardLevelList":[1,-1],"displayQuality":2,"rate":30})");
+}
+
+TEST_F(SaveFilesTest, AValueOutOfRangeReadsAsItsDefaultAndSparesTheRest) {
+  WriteBytes(File("settings.sav"), R"({"finishTutorial":true,"language":99,"displayMode":2,"resolutionPresetIndex":4,
+      "itemAnimSpeed":-1,"battleSpeed":1e30,"musicVolume":21,"effectVolume":-81,"finishStoryList":null,
+      "finishStoryHardLevelList":[-2,0,77],"displayQuality":-1,"rate":1})");
+  UserSettings expected = defaults_;
+  expected.finishTutorial = true;
+  expected.finishStoryHardLevelList = {-1, 0, -1};
+  EXPECT_EQ(Start().userSettings, expected);
+
+  WriteBytes(File("settings.sav"), R"({"battleSpeed":0,"itemAnimSpeed":0.5})");
+  EXPECT_EQ(Start().userSettings.battleSpeed, 1);
+  EXPECT_EQ(Start().userSettings.itemAnimSpeed, 0.5);
+
+  WriteBytes(File("data.sav"), R"({"uid":"u1","headIconIndex":2147483647})");
+  EXPECT_EQ(Start().GetUserHeadIconIndex(), 6000);
+}
+
+TEST_F(SaveFilesTest, ADamagedFileCountsAsMissingAndIsLeftAlone) {
+  for (const char* damaged : {"", "null", "[]", R"({"finishTutorial":true,"uid":"u)", R"({"rate":"x","uid":5})"}) {
+    WriteBytes(File("settings.sav"), damaged);
+    WriteBytes(File("data.sav"), damaged);
+    net::SaveFiles saves = Start();
+    EXPECT_FALSE(saves.ReadSettingsData()) << damaged;
+    EXPECT_FALSE(saves.ReadUserData()) << damaged;
+    EXPECT_EQ(saves.userSettings, defaults_);
+    EXPECT_EQ(ReadBytes(File("settings.sav")), damaged);
+  }
+}
+
+TEST_F(SaveFilesTest, AFullDiskLeavesTheOldSave) {
+  net::SaveFiles saves = Start();
+  saves.ChangeBattleSpeed(2);
+
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{.rlim_cur = 10, .rlim_max = before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  saves.ChangeBattleSpeed(3);
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_EQ(Start().userSettings.battleSpeed, 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File("")), {}), 1);
+}
+
+TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {
+  WriteBytes(File("settings.sav"), R"({"finishStoryList":[true],"finishStoryHardLevelList":[1,1,1,1]})");
+  net::SaveFiles saves = Start();
+  saves.UpdateFinishStoryList(3);
+  EXPECT_THAT(saves.userSettings.finishStoryList, ElementsAre(true, false, false));
+  EXPECT_THAT(saves.userSettings.finishStoryHardLevelList, ElementsAre(-1, -1, -1));
+
+  for (const auto& [story, level] : {std::pair{0, 1}, {0, 0}, {1, 0}, {3, 1}, {-1, 1}}) {
+    saves.ChangeFinishStoryHardLevelSettings(story, level);
+  }
+  EXPECT_THAT(Start().userSettings.finishStoryHardLevelList, ElementsAre(1, 0, -1));
+}
+
+TEST_F(SaveFilesTest, TheClearSwitchesForgetForGood) {
+  WriteBytes(File("data.sav"), R"({"uid":"u1","userName":"文","headIconIndex":4})");
+  WriteBytes(File("settings.sav"), R"({"finishTutorial":true,"finishStoryList":[true,true]})");
+  EXPECT_EQ(Start().GetUserName(), "文");
+  EXPECT_EQ(Start().GetUserHeadIconIndex(), 6004);
+
+  Start({.clearUserData = true, .clearTutorialFinish = true, .clearFinishStory = true});
+  const net::SaveFiles later = Start();
+  EXPECT_FALSE(later.ExistUserData());
+  EXPECT_FALSE(later.userSettings.finishTutorial);
+  EXPECT_THAT(later.userSettings.finishStoryList, ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace lantern::test

@@ -1,0 +1,183 @@
+// The real client against the real stand-in server and a real Redis.
+
+#include <gmock/gmock.h>
+
+#include "model/json.h"
+#include "model/settings.h"
+#include "net/base64.h"
+#include "net/db_client.h"
+#include "net/fixtures.h"
+#include "net/team_stream.h"
+#include "servers/servers.h"
+
+namespace lantern::test {
+namespace {
+
+using net::DbClient;
+using testing::ElementsAre;
+using testing::Field;
+
+class StandinServerTest : public testing::Test {
+ protected:
+  // An upload has no reply to wait for.
+  void Upload(Player& player, const TeamData& team) {
+    const std::string key = DbClient::GetListKey(team.turn, team.heartNum, Settings::version);
+    const auto before = db_.Db().Number({"LLEN", key});
+    player.client.UploadTeamData(team);
+    ASSERT_TRUE(WaitUntil([&] { return db_.Db().Number({"LLEN", key}) > before; }));
+  }
+
+  static std::string Fetch(Player& player, int turn, int hearts) {
+    player.client.GetTeamData(turn, hearts);
+    return player.OpponentName();
+  }
+
+  Servers servers_;
+  DbClient db_{servers_.RedisAddress()};
+  Player wen_{servers_.Options()};
+  Player lin_{servers_.Options()};
+};
+
+TEST_F(StandinServerTest, TwoPlayersMeetThroughIt) {
+  ASSERT_TRUE(wen_.client.CheckVersion());
+  ASSERT_TRUE(wen_.Register("bad 文"));
+  ASSERT_TRUE(lin_.Register("Lin"));
+  EXPECT_EQ(wen_.SavedUser()->userName, "* 文");
+  EXPECT_NE(wen_.saves.GetUid(), lin_.saves.GetUid());
+
+  TeamData team = net::Bytes2Object(Sample("two-fighters.bin"));
+  team.turn = 3;
+  team.heartNum = 4;
+  Upload(wen_, team);
+  servers_.StopServer();
+  EXPECT_FALSE(lin_.client.TryConnect());
+  servers_.StartServer();
+  lin_.client.PrefetchTeamData(3, 4);
+  ASSERT_TRUE(WaitUntil([&] { return lin_.client.TeamDataFromServer() != nullptr; }));
+  EXPECT_EQ(ToJson(*lin_.client.TeamDataFromServer()), ToJson(team));
+
+  EXPECT_EQ(lin_.client.ReportBattleResult(3, 1), 10);
+  EXPECT_EQ(lin_.client.GetUserRank(), 0);
+  EXPECT_EQ(wen_.client.GetUserRank(), 1);
+  EXPECT_TRUE(lin_.client.TryConnect() && lin_.client.EditUserName("Huntress"));
+  lin_.client.UpdateUserData();
+  EXPECT_EQ(lin_.saves.GetUserName(), "Huntress");
+  EXPECT_EQ(lin_.saves.userData->score, 10);
+  EXPECT_THAT(wen_.client.GetRankingList(), ElementsAre(lin_.saves.userData, wen_.saves.userData));
+  EXPECT_THAT(wen_.notices, testing::IsEmpty());
+
+  EXPECT_EQ(db_.GetUser(lin_.saves.GetUid()), lin_.saves.userData);
+  EXPECT_THAT(db_.Db().Text({"GET", lin_.saves.GetUid()}).value(), testing::StartsWith("{\n  \"uid\""));
+  EXPECT_THAT(db_.Db().Text({"LINDEX", "V1.0.2/turn3/heart4", "0"}).value(), testing::StartsWith("\"AAEAAAD/////"));
+  TeamData_SO asset;
+  db_.DownLoadAllTeamData(asset);
+  ASSERT_EQ(asset.teamDataList.size(), 1u);
+  EXPECT_EQ(ToJson(asset.teamDataList[0]), ToJson(team));
+}
+
+TEST_F(StandinServerTest, OffersAnothersTeamElseOnesOwnButNeverAMirror) {
+  ASSERT_TRUE(wen_.Register("Wen") && lin_.Register("Lin"));
+  EXPECT_EQ(Fetch(wen_, 1, 5), "");
+  Upload(wen_, TeamNamed("own"));
+  EXPECT_EQ(Fetch(wen_, 1, 5), "own");
+  EXPECT_EQ(Fetch(wen_, 1, 4) + Fetch(wen_, 2, 5), "");
+  Upload(lin_, TeamNamed("other"));
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(Fetch(wen_, 1, 5), "other");
+
+  wen_.client.ReportBattleResult(1, 0);
+  Upload(wen_, TeamNamed("fighting now", 2));
+  EXPECT_EQ(Fetch(wen_, 2, 5), "");
+  EXPECT_EQ(Fetch(lin_, 2, 5), "fighting now");
+  wen_.client.ReportBattleResult(2, 0);
+  EXPECT_EQ(Fetch(wen_, 2, 5), "fighting now");
+}
+
+TEST_F(StandinServerTest, ScoresEachWinOfARunOnce) {
+  ASSERT_TRUE(wen_.Register("Wen"));
+  for (const auto& [wins, added] : {std::pair{0, 0}, {1, 10}, {1, 0}, {9, 80}, {10, 60}, {0, 0}, {1, 10}, {-5, 0}}) {
+    EXPECT_EQ(wen_.client.ReportBattleResult(1, wins), added) << wins;
+  }
+  Player unknown(servers_.Options(), "nobody");
+  unknown.client.UpdateUserData();
+  EXPECT_EQ(unknown.saves.GetUid(), "nobody");
+  EXPECT_EQ(unknown.client.ReportBattleResult(1, 1), 0);
+  EXPECT_EQ(unknown.client.GetUserRank(), -1);
+  EXPECT_THAT(wen_.client.GetRankingList(), ElementsAre(Field(&UserData::score, 160)));
+}
+
+TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
+  const auto silent = RawSocket::Connect(servers_.Port());
+  auto stalled = RawSocket::Connect(servers_.Port());
+  stalled->SendBytes(net::ToFrames("UploadTeam%1%5%V1.0.2%u1") + Int32(1000) + "half");
+  ASSERT_TRUE(wen_.Register("Wen"));
+
+  for (const std::string& bytes :
+       {Int32(-1) + "x", Int32(1 << 30) + "x", net::ToFrames("Hello"), net::ToFrames("RequestTeamData%x%y%u1"),
+        net::ToFrames("ReportBattleResult%1"), net::ToFrames("GetUser%ranking%"),
+        net::ToFrames("UploadTeam%1%5%V1.0.2%u1") + net::ToFrames("no stream") + net::ToFrames("Finish%")}) {
+    auto client = RawSocket::Connect(servers_.Port());
+    client->SendBytes(bytes);
+    EXPECT_EQ(client->ReadUntilClosed(), "");
+  }
+  EXPECT_EQ(db_.Db().Number({"EXISTS", "V1.0.2/turn1/heart5"}), 0);
+
+  auto old = RawSocket::Connect(servers_.Port());
+  old->SendFrame("CheckVersion%V0.9%");
+  EXPECT_EQ(old->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+}
+
+TEST_F(StandinServerTest, OutlivesItsRedis) {
+  servers_.StopRedis();
+  EXPECT_FALSE(wen_.Register("Wen"));
+  servers_.StartRedis();
+  EXPECT_TRUE(wen_.Register("Wen"));
+}
+
+using DbClientTest = StandinServerTest;
+
+TEST_F(DbClientTest, ReadsAndRenamesUsers) {
+  ASSERT_TRUE(wen_.Register("Wen"));
+  EXPECT_EQ(db_.EditUserName("Two words", wen_.saves.GetUid())->userName, "Two words");
+  wen_.client.UpdateUserData();
+  EXPECT_EQ(wen_.saves.GetUserName(), "Two words");
+
+  db_.Db().Run({"SET", "empty", ""});
+  EXPECT_EQ(db_.GetUser("empty"), std::nullopt);
+  EXPECT_EQ(db_.EditUserName("Wen", "nobody"), std::nullopt);
+  EXPECT_EQ(db_.GetUser("nobody"), std::nullopt);
+  db_.CloseConnectDb();
+  EXPECT_THROW(db_.GetUser("nobody"), net::RedisError);
+}
+
+TEST_F(DbClientTest, DownloadsThisVersionsTeamsInOrderAndKeepsThemWhenTheStoreGoes) {
+  const auto element = [](const std::string& name) { return DbClient::ToListElement(net::Object2Bytes(TeamNamed(name))); };
+  db_.Db().Run({"RPUSH", "V1.0.2/turn19/heart6", element("last")});
+  db_.Db().Run({"RPUSH", "V1.0.2/turn0/heart0", element("first"), "no JSON", "12", "\"!!!!\"",
+                DbClient::ToListElement(Sample("foreign-type.bin")), element("second")});
+  for (const char* key : {"V1.0.2/turn20/heart1", "V1.0.2/turn1/heart7", "V1.0.1/turn1/heart1"}) {
+    db_.Db().Run({"RPUSH", key, element("outside")});
+  }
+  const auto named = [](const char* name) { return Field(&TeamData::userName, name); };
+
+  TeamData_SO asset{{TeamNamed("old")}};
+  db_.DownLoadAllTeamData(asset);
+  EXPECT_THAT(asset.teamDataList, ElementsAre(named("first"), named("second"), named("last")));
+
+  servers_.StopRedis();
+  EXPECT_THROW(db_.Db().Run({"SET", "key", std::string(8 << 20, 'x')}), net::RedisError);
+  EXPECT_THROW(db_.DownLoadAllTeamData(asset), net::RedisError);
+  EXPECT_EQ(asset.teamDataList.size(), 3u);
+  EXPECT_THROW(DbClient{servers_.RedisAddress()}, net::RedisError);
+}
+
+TEST(Base64, AgreesWithTheStandard) {
+  for (const auto& [bytes, text] :
+       {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}}) {
+    EXPECT_EQ(net::ToBase64(bytes), text);
+    EXPECT_EQ(net::FromBase64(text), bytes);
+  }
+  for (const char* text : {"Zg", "Z===", "Zg=a", "Zm9?"}) EXPECT_EQ(net::FromBase64(text), std::nullopt) << text;
+}
+
+}  // namespace
+}  // namespace lantern::test
