@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 namespace lantern {
 
@@ -44,6 +45,21 @@ constexpr typename List::value_type ValueAt(const List& list, int index) {
 template <typename List, typename Value>
 constexpr bool Contains(const List& list, const Value& value) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+// For a list of pointers of any kind: the element at `index`, or null.
+template <typename List>
+auto* PointerAt(const List& list, int index) {
+  return HasIndex(list, index) ? std::to_address(list[index]) : nullptr;
+}
+
+// For a list of pointers of any kind: where `element` is, or -1.
+template <typename List, typename Element>
+int PositionOf(const List& list, const Element* element) {
+  for (int i = 0; i < Count(list); ++i) {
+    if (std::to_address(list[i]) == element) return i;
+  }
+  return -1;
 }
 
 }  // namespace lantern

@@ -55,4 +55,9 @@ enum class Command {
 
 inline constexpr int kCommandCount = static_cast<int>(Command::DealBetResult) + 1;
 
+// Why a command was refused: the first answer of its record.
+inline constexpr int kNotEnoughMoney = 1;  // `Buy` and `ManualRefreshMarket`
+inline constexpr int kWrongItemKind = 2;   // `Move`
+inline constexpr int kNoFreeSlot = 3;      // `Move`
+
 }  // namespace lantern

@@ -68,7 +68,7 @@ class Fighter : public std::enable_shared_from_this<Fighter> {
   int loseLife = 0;
   int attackRatio = kFullRatio;
   float changeEnemyAttackRatio = 1;  // applied to its opponent's `attackRatio` at every exchange
-  int attackImmuneChances = 0;
+  int AttackImmuneChances = 0;
   bool dieConditionCaused = false;
   bool poisonous = false;
   bool poisoned = false;

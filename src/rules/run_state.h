@@ -15,11 +15,17 @@ inline constexpr bool kOpponent = false;
 inline constexpr int kStands = 3;
 inline constexpr int kBagRowSize = 6;
 inline constexpr int kMaxLevel = 6;
+inline constexpr int kMaxUpgradeLevel = 5;  // acts that raise a card by several levels stop short of the last
+inline constexpr int kPickOneChoices = 3;
+
+constexpr int NextLevel(int level) { return level < kMaxLevel ? level + 1 : kMaxLevel; }
 
 struct Bonus {
   int attack = 0;
   int life = 0;
 };
+
+inline constexpr Bonus kStartPeachBuff{1, 1};
 
 // Raises every card of one identifier for the rest of the run.
 struct Blessing {

@@ -1,0 +1,132 @@
+// The record writer of `CloudHandler`.
+
+#include <array>
+
+#include "rules/arithmetic.h"
+#include "rules/cloud_handler.h"
+#include "rules/market.h"
+#include "rules/trade.h"
+#include "rules/variables.h"
+
+namespace lantern {
+namespace {
+
+using Pieces = std::span<const SimpleAnimPiece>;
+
+constexpr std::array kLevelUpNeedBuyNum{0, 3, 6, 12, 18, 21};  // by level
+constexpr int kNoPrice = -1;
+
+// Only the first piece of a fighter or a slot is shown.
+template <typename Owner>
+SimpleAnimPiece FirstPiece(Pieces pieces, const Owner* SimpleAnimPiece::*field, const Owner& owner) {
+  const auto found = std::ranges::find(pieces, &owner, field);
+  return found == pieces.end() ? SimpleAnimPiece{} : *found;
+}
+
+FighterAnimPiece Snapshot(const Fighter& fighter, Pieces pieces) {
+  const SimpleAnimPiece anim = FirstPiece(pieces, &SimpleAnimPiece::f, fighter);
+  const ItemDetails& card = *fighter.fighterDetails;
+  return {.fighterID = card.itemID,
+          .animType = anim.animType,
+          .AnimNumber = anim.animNumber,
+          .site = fighter.site,
+          .hasFixLife = card.fixLife != 0,
+          .hasFixAttack = card.fixAttack != 0,
+          .life = fighter.GetLife(),
+          .attack = fighter.GetAttack(),
+          .buffList = fighter.buffList,
+          .equipIds = {fighter.equipSlots[0].itemID(), fighter.equipSlots[1].itemID()},
+          .baseIndex = fighter.baseIndex,
+          .battleFighterID = fighter.battleFighterID};
+}
+
+void FillSnapshot(const CloudHandler& run, const Slot& slot, Pieces pieces, SlotAnimPiece& shown) {
+  const SimpleAnimPiece anim = FirstPiece(pieces, &SimpleAnimPiece::s, slot);
+  shown.animType = anim.animType;
+  shown.animNumber = anim.animNumber;
+  shown.buyPrice = kNoPrice;
+  shown.improveAmount = run.side(slot.site).improveAmount;
+  shown.locked = slot.locked;
+  shown.died = slot.died;
+  shown.summoned = slot.summoned;
+  if (slot.empty()) return;
+
+  shown.itemID = slot.itemID();
+  shown.free = slot.isFree();
+  shown.buyPrice = GetBuyPrice(run, slot.front(), slot.site);
+  shown.itemAmount = slot.itemAmount();
+  shown.life = slot.GetItemLife();
+  shown.attack = slot.GetItemAttack();
+  shown.overridePlayResultID = slot.front().overridePlayResultID;
+  for (const ItemPtr& item : slot.items()) {
+    const Reading reading{.item = item.get(), .site = slot.site};
+    shown.var1.push_back(GetVariable(run, item->var1, reading));
+    shown.var2.push_back(GetVariable(run, item->var2, reading));
+  }
+}
+
+std::vector<FighterAnimPiece> ShowFighters(const Side& side, Pieces pieces) {
+  std::vector<FighterAnimPiece> shown;
+  shown.reserve(side.CountLiving());
+  for (const FighterPtr& fighter : side.fighters) {
+    if (fighter->alive) shown.push_back(Snapshot(*fighter, pieces));
+  }
+  return shown;
+}
+
+template <typename Slots>
+std::vector<SlotAnimPiece> ShowSlots(const CloudHandler& run, const Slots& slots, Pieces pieces) {
+  std::vector<SlotAnimPiece> shown(slots.size());
+  for (int i = 0; i < Count(slots); ++i) FillSnapshot(run, *slots[i], pieces, shown[i]);
+  return shown;
+}
+
+}  // namespace
+
+ViewData* CloudHandler::NewRecord(Pieces pieces) {
+  if (disableAddAnim) return nullptr;
+  return &animQueue_.emplace_back(ViewData{
+      .inBattle = inBattle,
+      .turn = counters.turn,
+      .playerMoney = counters.playerMoney,
+      .moneyNextTurn = counters.moneyNextTurn,
+      .heartNum = counters.heartNum,
+      .level = player.level,
+      .exp = player.exp,
+      .freeRefreshTimes = counters.freeRefreshTimes,
+      .refreshPrice = GetRefreshPrice(*this),
+      .winProgress = counters.winProgress,
+      .bankMoney = counters.bankMoney,
+      .levelUpNeedBuyNum = ValueAt(kLevelUpNeedBuyNum, player.level),
+      .teammatesAnim = ShowFighters(player, pieces),
+      .enemiesAnim = ShowFighters(opponent, pieces),
+      .playerEquipSlotsAnim = ShowSlots(*this, player.equipSlots, pieces),
+      .enemyEquipSlotsAnim = ShowSlots(*this, opponent.equipSlots, pieces),
+      .marketSlotsAnim = ShowSlots(*this, offers.marketSlots, pieces),
+      .playerBagSlotsAnim = ShowSlots(*this, player.bagSlots, pieces),
+      .enemyBagSlotsAnim = ShowSlots(*this, opponent.bagSlots, pieces),
+      .characterSlotsAnim = ShowSlots(*this, offers.characterSlots, pieces),
+      .taskSlotsAnim = ShowSlots(*this, offers.taskSlots, pieces),
+  });
+}
+
+void CloudHandler::AddAnim(Reply reply, int answer1, int answer2, std::string_view text) {
+  ViewData* record = NewRecord({});
+  if (!record) return;
+  record->reply = reply;
+  record->replyAnswer1 = answer1;
+  record->replyAnswer2 = answer2;
+  record->replyStr = text;
+}
+
+void CloudHandler::AddAnim(Pieces pieces) { NewRecord(pieces); }
+
+void CloudHandler::OfferChoices(std::vector<int> choices) {
+  offers.selectChoices = std::move(choices);
+  if (ViewData* record = offers.selectChoices.empty() ? nullptr : NewRecord({})) {
+    record->reply = Reply::SelectItem;
+    record->choices = offers.selectChoices;
+  }
+}
+
+}  // namespace lantern
