@@ -14,6 +14,19 @@ namespace lantern::engine {
 namespace {
 
 constexpr PixelSize kSmallestWindow{640, 360};
+constexpr int kDisplayAttempts = 8;
+constexpr Uint32 kDisplayRetryMilliseconds = 150;
+
+// False leaves the reason in SDL_GetError.
+bool StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // Left to choose, SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY names one that can be opened");
+  return false;
+}
 
 // SDL's video subsystem, for as long as this lives.
 class Video {
@@ -23,13 +36,12 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(fmt::format("No display: {}", SDL_GetError()));
 
-    // Left to choose, SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw StartError("No display: neither DISPLAY nor WAYLAND_DISPLAY names one that can be opened");
+    // An X server with no other client resets when SDL's probing connection closes, and turns the next one away
+    // meanwhile.
+    for (int attempt = 1; !StartVideo(); ++attempt) {
+      if (attempt == kDisplayAttempts) throw StartError(fmt::format("No display: {}", SDL_GetError()));
+      SDL_Delay(kDisplayRetryMilliseconds);
     }
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

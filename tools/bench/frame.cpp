@@ -22,6 +22,12 @@ constexpr int kSpritesPerLabel = 3;
 constexpr int kColumns = 25;
 constexpr float kFrameSeconds = 1.f / 60;
 
+// Waiting for the display's refresh would make every frame look alike.
+EngineOptions UncappedWindow() {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  return {.headless = false};
+}
+
 // Every sprite keeps turning, so that no frame can be skipped as unchanged.
 void BuildBusyScene(Engine& engine) {
   constexpr std::array kPictures{"ui/coin", "ui/heart", "ui/lock", "ui/win", "ui/badge_attack", "ui/badge_life"};
@@ -37,7 +43,7 @@ void BuildBusyScene(Engine& engine) {
 }
 
 void Frame_Engine(benchmark::State& state) try {
-  Engine engine({.headless = false});
+  Engine engine(UncappedWindow());
   BuildBusyScene(engine);
   engine.Draw();
   for (auto _ : state) {
@@ -51,7 +57,7 @@ void Frame_Engine(benchmark::State& state) try {
 // The engine's own batches, worked out once beforehand, with blank textures of the same sizes.
 void DrawBare(benchmark::State& state, const DrawList& frame) {
   const SdlPtr<SDL_Window> window(SDL_CreateWindow("", 0, 0, frame.size.x, frame.size.y, 0));
-  const SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  const SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
   std::map<const Texture*, SdlPtr<SDL_Texture>> copies;
   std::vector<SDL_Texture*> textures;
   for (const DrawList::Batch& batch : frame.batches) {
@@ -81,7 +87,7 @@ void DrawBare(benchmark::State& state, const DrawList& frame) {
 }
 
 void Frame_BareSdl(benchmark::State& state) try {
-  Engine engine({.headless = false});
+  Engine engine(UncappedWindow());
   BuildBusyScene(engine);
   engine.Step(0.3f);  // To the sprites' average angle.
   DrawBare(state, engine.BuildDrawList());

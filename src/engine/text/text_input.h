@@ -39,6 +39,7 @@ class TextInput : public Control, public PressHandler, public DragHandler, publi
 
   void Draw(const Painter& painter, const Rect& rect) override;
   void OnPointerDown(const PointerEvent& event) override;
+  float DragThreshold() const override { return 0; }
   void OnDrag(const PointerEvent& event) override;
   void OnKey(const KeyPressed& key) override;
   void OnText(std::string_view text) override;
