@@ -9,6 +9,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these inside std::string and std::optional where there is no fault.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  if(LANTERN_SANITIZE STREQUAL "thread")
+    # Asio has memory fences that the thread sanitizer cannot follow. Nothing of ours relies on them.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 set(LANTERN_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

@@ -1,7 +1,8 @@
 #include "engine/log.h"
 
-#include <spdlog/logger.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <mutex>
 #include <vector>
@@ -32,7 +33,20 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
   return spdlog::level::err;
 }
 
+// Needs no lock of its own: `WriteLog` has one.
+class ForwardingSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    const LogLevel level = message.level >= spdlog::level::err    ? LogLevel::Error
+                           : message.level == spdlog::level::warn ? LogLevel::Warning
+                                                                  : LogLevel::Info;
+    WriteLog(level, {message.payload.data(), message.payload.size()});
+  }
+  void flush_() override {}
+};
+
 }  // namespace
+
+void AdoptDefaultLogger() { spdlog::default_logger()->sinks() = {std::make_shared<ForwardingSink>()}; }
 
 void WriteLog(LogLevel level, std::string_view message) {
   Log& log = TheLog();

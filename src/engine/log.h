@@ -13,6 +13,9 @@ enum class LogLevel { Info, Warning, Error };
 // Writes a line to the standard error stream and hands it to every hook. Any thread may log.
 void WriteLog(LogLevel level, std::string_view message);
 
+// Sends what code outside the engine gives to spdlog through `WriteLog`. Call it before other threads log.
+void AdoptDefaultLogger();
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -93,6 +93,7 @@ void FillViews(const Views& views, const Config& config) {
 }  // namespace
 
 void BuildGame(Engine& engine, const Config& config, std::optional<std::uint64_t> seed) {
+  engine::AdoptDefaultLogger();
   AddServices(engine.World().Add("Services"), config, seed);
   const Views views = AddViewLayers(engine.World(), engine.Overlay());
   FillViews(views, config);

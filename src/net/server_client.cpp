@@ -125,7 +125,7 @@ std::vector<UserData> ServerClient::GetRankingList() {
 
 int ServerClient::ReportBattleResult(int turn, int wins) {
   if (!ConnectAsUser()) return 0;
-  spdlog::debug("report{} {} fffffffff", turn, wins);
+  spdlog::info("report{} {} fffffffff", turn, wins);
   const MsgType answer = Ask(fmt::format("{}{}%{}%{}%{}", Marker(MsgType::ReportBattleResult), turn, wins,
                                          saves_.GetUid(), Settings::version));
   return answer == MsgType::GetAddScore ? addScoreAfterBattle_ : 0;

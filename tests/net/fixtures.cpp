@@ -26,7 +26,7 @@ net::ServerOptions Impatient(net::ServerOptions options) {
 ShellResult Shell(const std::string& command) {
   const TempFolder folder;
   const std::string output = folder.Path() / "output";
-  const int status = std::system(("(" + command + ") >'" + output + "' 2>&1").c_str());
+  const int status = std::system(("exec >'" + output + "' 2>&1; " + command).c_str());
   return {WEXITSTATUS(status), ReadBytes(output)};
 }
 

@@ -1,0 +1,152 @@
+// Ranked runs as the server sees them: the rules and the game's own client, against a real stand-in server.
+
+#include <gmock/gmock.h>
+
+#include "game/services/campaign_manager.h"
+#include "game/services/client_manager.h"
+#include "game/services/command_center.h"
+#include "game/services/event_handler.h"
+#include "harness/test_game.h"
+#include "net/db_client.h"
+#include "net/team_stream.h"
+#include "rules/cloud_handler.h"
+#include "servers/servers.h"
+
+namespace lantern::test {
+namespace {
+
+constexpr int kBandit = 101;
+
+class RankedServerTest : public testing::Test {
+ protected:
+  RankedServerTest() {
+    setup_.config.connectServer = true;
+    setup_.config.serverPort = servers_.Port();
+    setup_.config.upLoadData = true;
+    setup_.config.dataFolder = dataFolder_.Path();
+  }
+
+  static ClientManager& Client() { return *ClientManager::Instance(); }
+  static const RunCounters& Counters() { return CommandCenter::Instance()->Dispatcher().cloudHandler()->counters; }
+
+  void OpenGameAndRegister() {
+    game_.emplace(setup_);
+    ASSERT_TRUE(Client().Server().TryConnect() && Client().Server().NewUserData("Wen"));
+  }
+
+  // A team without fighters, which anybody beats.
+  void StorePushover(const std::string& name, int turn) {
+    const std::string stream = net::Object2Bytes({.turn = turn, .userName = name});
+    db_.Db().Run({"RPUSH", net::DbClient::GetListKey(turn, 5, "V1.0.2"), net::DbClient::ToListElement(stream)});
+  }
+
+  static void RecruitAndEndTurn() {
+    CommandCenter::Instance()->TransferCommand(Command::AddFighter, kBandit);
+    CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+  }
+
+  // Plays the records up to the start of the battle.
+  std::string OpponentShown() {
+    std::optional<std::string> name;
+    const Subscription watch = EventHandler::UpdateDisplayEvent.Add([&](const ViewData& record) {
+      if (record.reply == Reply::BattleStart) name = record.replyStr;
+    });
+    EXPECT_TRUE(game_->WaitUntil([&] { return name.has_value(); }));
+    return name.value_or("");
+  }
+
+  std::vector<TeamData> UploadsOfUser() {
+    TeamData_SO stored;
+    db_.DownLoadAllTeamData(stored);
+    std::erase_if(stored.teamDataList, [](const TeamData& team) { return team.uid != Client().Saves().GetUid(); });
+    return stored.teamDataList;
+  }
+
+  Servers servers_;
+  net::DbClient db_{servers_.RedisAddress()};
+  TempFolder dataFolder_;
+  GameSetup setup_;
+  std::optional<TestGame> game_;
+};
+
+TEST_F(RankedServerTest, ATurnFightsThePrefetchedTeamUploadsItsOwnAndReportsTheWin) {
+  StorePushover("Lin", 1);
+  StorePushover("Mao", 2);
+  OpenGameAndRegister();
+  CampaignManager::Instance()->NewCampaign();
+  const auto held = [](const char* name) {
+    return WaitUntil([&] {
+      const auto team = Client().Server().TeamDataFromServer();
+      return team && team->userName == name;
+    });
+  };
+  ASSERT_TRUE(held("Lin"));
+  db_.Db().Run({"DEL", "V1.0.2/turn1/heart5"});
+
+  RecruitAndEndTurn();
+  EXPECT_EQ(OpponentShown(), "Lin");
+  EXPECT_TRUE(held("Mao"));
+  ASSERT_TRUE(WaitUntil([&] { return UploadsOfUser().size() == 1; }));
+  const TeamData uploaded = UploadsOfUser().front();
+  EXPECT_EQ(std::tuple(uploaded.turn, uploaded.heartNum, uploaded.userName), std::tuple(1, 5, "Wen"));
+  ASSERT_TRUE(uploaded.fighter0);
+  EXPECT_EQ(uploaded.fighter0->itemID, kBandit);
+
+  // The next start of the program brings the score home.
+  game_.emplace(setup_);
+  EXPECT_EQ(Client().Saves().userData->score, 10);
+}
+
+TEST_F(RankedServerTest, TheLaunchAsksAgainWhenThePrefetchBroughtNothing) {
+  OpenGameAndRegister();
+  CampaignManager::Instance()->NewCampaign();
+  Client().Server().SetTeamDataFromServer(nullptr);
+  StorePushover("Lin", 1);
+  RecruitAndEndTurn();
+  EXPECT_EQ(OpponentShown(), "Lin");
+}
+
+TEST_F(RankedServerTest, AnEmptyOrLostServerLeavesThePackagedOpponents) {
+  OpenGameAndRegister();
+  CampaignManager::Instance()->NewCampaign();
+  RecruitAndEndTurn();
+  EXPECT_NE(OpponentShown(), "Wen");
+  servers_.StopServer();
+  CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+  EXPECT_EQ(Counters().turn, 3);
+}
+
+TEST_F(RankedServerTest, StoriesAndTheTutorialNeitherUploadNorFightStrangers) {
+  StorePushover("Lin", 1);
+  for (const bool tutorial : {true, false}) {
+    OpenGameAndRegister();
+    Client().Saves().ChangeTutorialFinishSettings(!tutorial);
+    tutorial ? CampaignManager::Instance()->NewCampaign() : CampaignManager::Instance()->NewStoryGame(0, 0);
+    RecruitAndEndTurn();
+    EXPECT_NE(OpponentShown(), "Lin");
+    EXPECT_THAT(UploadsOfUser(), testing::IsEmpty());
+  }
+}
+
+TEST_F(RankedServerTest, OnlyANameChangeThatWentOutRefreshesTheScreens) {
+  OpenGameAndRegister();
+  int refreshes = 0;
+  const Subscription watch = EventHandler::UpdateUserDataEvent.Add([&] { ++refreshes; });
+  EXPECT_FALSE(Client().Server().TryConnect() && Client().EditUserName("50%"));
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_TRUE(Client().Server().TryConnect() && Client().EditUserName("Bastard Wen"));
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(db_.GetUser(Client().Saves().GetUid())->userName, "* Wen");
+}
+
+TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {
+  TestGame game;
+  net::SaveFiles& saves = ClientManager::Instance()->Saves();
+  std::filesystem::remove(saves.jsonFolder + "settings.sav");
+  std::filesystem::create_directory(saves.jsonFolder + "settings.sav");
+  saves.ChangeBattleSpeed(2);
+  EXPECT_THAT(std::exchange(game.errors, {}), testing::ElementsAre(testing::HasSubstr("settings.sav")));
+}
+
+}  // namespace
+}  // namespace lantern::test
