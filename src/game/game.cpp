@@ -30,7 +30,9 @@
 #include "game/story/story_event_manager.h"
 #include "game/tutorial/tutorial_ui.h"
 #include "game/widgets/kit.h"
+#include "game/widgets/log_text.h"
 #include "game/widgets/tool_tip_ui.h"
+#include "game/widgets/window_fitting.h"
 
 namespace lantern::game {
 namespace {
@@ -97,6 +99,8 @@ void BuildGame(Engine& engine, const Config& config, std::optional<std::uint64_t
   AddServices(engine.World().Add("Services"), config, seed);
   const Views views = AddViewLayers(engine.World(), engine.Overlay());
   FillViews(views, config);
+  AddLayer(engine.Overlay(), "Window").Attach<WindowResize>();
+  if (config.showErrorLog) AddLayer(engine.Overlay(), "ErrorLog").Attach<LogText>();
   // Last of all, since its start shows the first view.
   views.covers.Attach<SceneManager>(views);
 }
