@@ -3,21 +3,49 @@
 #include <vector>
 
 #include "game/services/singleton.h"
+#include "model/view_data.h"
 
 namespace lantern::game {
 
 class FighterUI;
 
-// Owns the figures of both sides and rebuilds them from each record.
+// Owns the figures of both sides and rebuilds them from each record: it keeps those that are still there, takes new
+// ones from the pool, returns the rest, and puts each on its stand or its place in the battle.
 class FighterControl : public Singleton<FighterControl> {
  public:
+  FighterControl() : fightersContent_(GetNode().Add("Figures")) {}
+
+  // In the order of the last record's pieces, which is the order that commands count in.
   const std::vector<FighterUI*>& teammates() const { return teammates_; }
-  void SetFightersActive(bool) {}
+  const std::vector<FighterUI*>& enemies() const { return enemies_; }
+
+  // Hiding the figures also clears them, so that none comes back over the next view.
+  void SetFightersActive(bool active);
   // Returns every figure to the pool.
-  void ClearFighters() {}
+  void ClearFighters();
 
  private:
-  std::vector<FighterUI*> teammates_;
+  using Figures = std::vector<FighterUI*>;
+  using Pieces = std::vector<FighterAnimPiece>;
+
+  void OnEnable() override;
+
+  void UpdateFightersDisplay(const ViewData& viewData);
+  // Whether the line-up has changed.
+  bool EditFighterQueue(Figures& figures, const Pieces& pieces, bool site);
+  void MatchTeammates(const Pieces& pieces);
+  void MatchEnemyCount(std::size_t count);
+  FighterUI& NewFigure();
+
+  void UpdatePrepareTeammatesPos(const Pieces& pieces);
+  void UpdateEquipSlots(const ViewData& viewData);
+  void UpdateBattleStartFightersPos();
+  void ShiftBattleFighters(float duration);
+  void SortByDepth();
+
+  Node& fightersContent_;
+  Figures teammates_;
+  Figures enemies_;
 };
 
 }  // namespace lantern::game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/common.h"
+
+namespace lantern::game {
+
+// Which way a side's figures face along x: the player's stand on the left and look right.
+constexpr float Facing(bool site) { return site ? 1 : -1; }
+
+// Where the feet of a side's i-th fighter are, as a world point. The first stands nearest the other side, three more
+// queue behind it, and every further four form a row above.
+constexpr Vec2 GetBattleFighterPos(int i, bool site) {
+  constexpr int kPerRow = 4;
+  constexpr Vec2 kFront{410, -410};
+  constexpr Vec2 kSpacing = WorldUnits(4.2f, 5);
+  return {-Facing(site) * (kFront.x + static_cast<float>(i % kPerRow) * kSpacing.x),
+          kFront.y + static_cast<float>(i / kPerRow) * kSpacing.y};
+}
+
+}  // namespace lantern::game

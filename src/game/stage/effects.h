@@ -1,0 +1,28 @@
+#pragma once
+
+// The looks of the short-lived effects. Each plays from its start whenever its node is shown.
+
+#include "game/common.h"
+
+namespace lantern::game {
+
+enum class ParticleEffectType {
+  Bleed,
+  DestroyCard,
+  AttackShine,
+  Guard,
+  DisappearCloud,
+  AppearCloud,
+  UseItem,
+  BurnItem
+};
+
+// As seen on a figure that faces right. The first Image of `BurnItem` is the card that burns, and that of `UseItem` the
+// card that pops up.
+Node& AddEffect(Node& parent, ParticleEffectType type);
+// With a Body to throw it by.
+Node& AddCoin(Node& parent);
+// What a figure that flies out leaves behind it.
+Node& AddTrail(Node& parent);
+
+}  // namespace lantern::game
