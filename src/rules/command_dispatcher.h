@@ -50,7 +50,7 @@ class CommandDispatcher {
   void EventSaveMoney();
   int GetEventSaveMoney() const;
   void WithdrawEventSaveMoney();
-  // No kind of event has a target yet, so this is 0.
+  // The rules choose no target for any kind of event, so this is 0.
   int GetEventTarget(EventType type, const std::vector<int>& excludeIds) const;
   // The identifier 0 asks for any item.
   bool IfHasItem(int itemId) const;
@@ -73,6 +73,10 @@ class CommandDispatcher {
   void RefreshTeamDataScore();
   // Drops the teams without a turn from the list in use, and fills in names and heads.
   void DeleteInvalidData();
+  // The database screen has buttons for these, but teams are copied and edited in their files: they do nothing.
+  void CopyTeamData(int /*index*/, int /*storyIndex*/, int /*hardLevel*/) {}
+  void EditTeamDataFighter(int /*index*/, int /*fighterIndex*/, int /*attack*/, int /*life*/, int /*id*/) {}
+  void EditTeamDataInfo(int /*index*/, int /*turn*/, std::string_view /*name*/, int /*headIndex*/) {}
 
  private:
   void NewCloudHandler();

@@ -77,6 +77,10 @@ void UpdateRepetitions(const CloudHandler& run) {
   });
 }
 
+bool HasKindBonus(const GlobalBuffs& buffs) {
+  return buffs.characters != Bonus{} || buffs.animals != Bonus{} || buffs.equipment != Bonus{};
+}
+
 Bonus KindBonus(const GlobalBuffs& buffs, const ItemDetails& row) {
   if (row.IsType(ItemType::Character)) return buffs.characters;
   if (row.IsType(ItemType::Animal)) return buffs.animals;
@@ -95,9 +99,11 @@ void UpdateGlobalBuffData(CloudHandler& run) {
 }
 
 Bonus GetGlobalPropertyBuff(const CloudHandler& run, bool site, int itemID, bool shopItem) {
+  const Side& side = run.side(site);
+  // Every value of every record comes through here, and most sides have nothing to add.
+  if (side.blessings.empty() && !HasKindBonus(side.globalBuffs)) return {};
   const ItemDetails* row = run.GetItemDetails(itemID);
   if (!row) return {};
-  const Side& side = run.side(site);
   const Bonus kind = shopItem ? Bonus{} : KindBonus(side.globalBuffs, *row);
   const auto blessing = std::ranges::find(side.blessings, itemID, &Blessing::itemID);
   if (blessing == side.blessings.end()) return kind;

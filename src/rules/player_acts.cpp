@@ -91,6 +91,8 @@ void GainPoolDraw(const Deed& d, int count, const ItemFilter& filter) {
   for (int i = 0; i < Count(drawn) && d.run.budget.Allows(i); ++i) GainFromPool(d, drawn[i]);
 }
 
+void GainFoods(const Deed& d, int highestLevel) { GainPoolDraw(d, d.amount, UpToLevel(highestLevel, ItemType::Food)); }
+
 void GainTableDraws(const Deed& d, ItemType type) {
   d.run.budget.Repeat(d.amount, [&] {
     GetItem(d.run, d.run.NewItem(GetItemIDFromDic(d.run, UpToLevel(d.playerLevel(), type))), Source::Gift, d.site);
@@ -251,8 +253,8 @@ Effect EffectOf(ActType type) {
     case A::GetItem: return GainNamedItem;
     case A::GetBetterItem: return GainBetterItem;
     case A::GetRandomItem: return [](D d) { GainPoolDraw(d, d.amount, UpToLevel(d.playerLevel())); };
-    case A::GetRandomMedicine: return [](D d) { GainPoolDraw(d, d.amount, UpToLevel(d.playerLevel(), ItemType::Food)); };
-    case A::GetRandomLevelOneMedicine: return [](D d) { GainPoolDraw(d, d.amount, UpToLevel(1, ItemType::Food)); };
+    case A::GetRandomMedicine: return [](D d) { GainFoods(d, d.playerLevel()); };
+    case A::GetRandomLevelOneMedicine: return [](D d) { GainFoods(d, 1); };
     case A::GetMedicineStove: return [](D d) { GainFromPool(d, kMedicineStoveID); };
     case A::GetFish: return [](D d) { GainTableDraws(d, ItemType::Fish); };
     case A::GetFruit: return [](D d) { GainTableDraws(d, ItemType::Fruit); };

@@ -23,6 +23,8 @@ constexpr int NextLevel(int level) { return level < kMaxLevel ? level + 1 : kMax
 struct Bonus {
   int attack = 0;
   int life = 0;
+
+  bool operator==(const Bonus&) const = default;
 };
 
 inline constexpr Bonus kStartPeachBuff{1, 1};

@@ -75,7 +75,10 @@ void BuildBag(CloudHandler& run, const TeamData& team, bool site) {
   bag.clear();
   AddBagSlots(run, TeamData::kBagSlots, site);
   for (int i = 0; i < TeamData::kBagSlots; ++i) {
-    for (const ItemPtr& entry : team.BagStack(i)) bag[i]->AddSlotItem(CopyOf(entry));
+    for (const ItemPtr& entry : team.BagStack(i)) {
+      // Every trigger and every record walks the whole stack, so a stranger's must not be of any height.
+      if (bag[i]->itemAmount() < Settings::ItemOverlapMax) bag[i]->AddSlotItem(CopyOf(entry));
+    }
   }
 }
 

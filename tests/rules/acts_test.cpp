@@ -220,6 +220,19 @@ TEST(SlotActs, ASwallowTellsItsVictimItsSwallowerAndTheWitnesses) {
   EXPECT_EQ(table.Bag(), Ids{1});
 }
 
+TEST(SlotActs, AFighterThatSwallowsAnswersItselfAndTheMealIsRemembered) {
+  const auto gauge = [](int id, V first, V second) {
+    return Charm(id).With(&Card::var1, first).With(&Card::var2, second);
+  };
+  Table table({.given = {kHero.On(C::Refresh, A::Swallow, O::FirstAnimal).On(C::Swallow, A::AddExp, O::None, 1),
+                         gauge(1, V::SwallowedItemAttack, V::SwallowedItemLife),
+                         gauge(2, V::SwallowedItemLevel, V::TotalSwallowNum), Animal(3, 4, 5).With(&Card::level, 3)}});
+  const Records records = table.Refresh();
+  EXPECT_THAT(Story(records), ElementsAre("p0:GainExp 1", "bag2:Swallowed", "ManualRefreshMarket"));
+  const std::vector<SlotAnimPiece>& bag = records.back().playerBagSlotsAnim;
+  EXPECT_EQ(Ids({bag[0].var1[0], bag[0].var2[0], bag[1].var1[0], bag[1].var2[0]}), Ids({4, 5, 3, 1}));
+}
+
 TEST(SlotActs, WhatAnAnimalSwallowsItReleasesOnceInEachBattle) {
   const Card whale = Animal(1, 1, 1)
                          .On(C::Refresh, A::SwallowAndRecord, O::RightItem)

@@ -2,6 +2,7 @@
 
 #include "rules/battle.h"
 #include "model/settings.h"
+#include "rules/team_records.h"
 #include "table.h"
 
 namespace lantern::test {
@@ -201,6 +202,15 @@ TEST(Summons, AnItemSummonsUpToItsLimitInEachBattle) {
   for (int battle = 0; battle < 2; ++battle) EXPECT_EQ(std::ranges::count(Story(table.EndTurn()), "p0:Summoned"), 1);
 }
 
+TEST(Summons, OneMadeWhilePreparingTakesAFreeStandForOneBattle) {
+  Table table({.cards = {Animal(1, 1, 1)},
+               .given = {Hero(101, 1, 1).On(C::Buy, A::SummonAnimal, O::None, 1)},
+               .opponents = {Team({kDummy})}});
+  EXPECT_EQ(table.View().teammatesAnim.at(1).baseIndex, 1);
+  table.EndTurn();
+  EXPECT_EQ(table.Teammates(), Ids{101});
+}
+
 TEST(AfterBattle, LastingGainsAndItemsFixedAttackStayAndTheRestGoes) {
   const Card veteran = Hero(101, 1, 9)
                            .On(C::Prepare, A::AddFighterProperty, O::Self, 1)
@@ -219,7 +229,11 @@ TEST(AfterBattle, TheDeadAreBlessedAndRemembered) {
                           .On(C::BattleFinish, A::BlessDied, O::None, 1)
                           .On(C::BattleFinish, A::GetRandomDieAnimal, O::None)
                           .On(C::TurnStartAndLiveLastBattle, A::AddMoney, O::None, 9);
-  const ViewData after = Fight({priest}, Team({kDummy}), {Animal(1, 1, 1)}).back();
+  Table table({.cards = {Animal(1, 1, 1)}, .given = {priest}, .opponents = {Team({kDummy})}});
+  const ViewData after = table.EndTurn().back();
+  const TeamData captured = CaptureTeam(table.run(), nullptr);
+  EXPECT_EQ(captured.IDBlessList, Ids({101, 1}));
+  EXPECT_EQ(captured.lifeBlessList, Ids({1, 2}));
   EXPECT_EQ(Values(after.playerBagSlotsAnim[0]), "3/3");
   EXPECT_EQ(Values(after.teammatesAnim[0]), "2/2");
   EXPECT_EQ(after.playerMoney, 4);
@@ -254,6 +268,15 @@ TEST(Runaways, AnOpponentsEndlessProgramIsADrawAndThePlayersNextTurnIsWhole) {
     EXPECT_EQ(table.host.log.size(), 1u);
     EXPECT_EQ(table.run().budget.runawayCount(), 1);
   }
+}
+
+TEST(Runaways, NeitherABagNorASideGrowsWithoutEnd) {
+  ActionUnit swarm = MakeAct(C::OtherTeammateAttack, A::SummonAnimal, O::None, 1);
+  swarm.funcTimes = {100};
+  const Card hive = Charm(2).On(swarm).On(C::OtherTeammateAttack, A::AddBagSlot, O::None, 1'000'000);
+  const ViewData view = Exchanges(Fight({Hero(101, 1, 2)}, Team({kDummy}, {hive}), {Animal(1, 1, 1)})).at(1);
+  EXPECT_EQ(view.enemiesAnim.size(), 64u);
+  EXPECT_EQ(view.enemyBagSlotsAnim.size(), 36u);
 }
 
 }  // namespace

@@ -178,5 +178,12 @@ TEST(Variables, ThoseOfABattleBelongToTheReadersSide) {
   EXPECT_EQ(read(records.back().playerBagSlotsAnim), Ids({2, 2, 1, 3, 1, 1}));
 }
 
+TEST(Variables, AnotherItemIsDrawnOrThereIsNone) {
+  Table table({.cards = {Charm(2)}, .given = {Charm(1).With(&Card::var1, V::RandomOtherItemID)}});
+  EXPECT_EQ(table.View().playerBagSlotsAnim[0].var1, Ids{-1});
+  table.Give(2);
+  EXPECT_EQ(table.View().playerBagSlotsAnim[0].var1, Ids{2});
+}
+
 }  // namespace
 }  // namespace lantern::test

@@ -100,6 +100,15 @@ TEST(Pools, CopiesLeaveByBuyingAndReturnBySellingButNeverAboveTheCap) {
   EXPECT_EQ(table.Pool(1), 13);
 }
 
+TEST(Pools, ACardThatSoldOutComesBackWhenOneIsSold) {
+  Table table({.cards = {Charm(kFiller).Shop(), Weapon(1, 1).Shop(6)}, .given = {Hero(101, 1, 1)}});
+  table.Buy(1, Command::BuyToFighter, 0);
+  for (int slot = 0; slot < 4; ++slot) table.Buy(1, Command::BuyToBag, slot);
+  EXPECT_THAT(GetItemIDsFromMarketPool(table.run(), 9, OfLevel(6)), IsEmpty());
+  table.Do(Command::EquipSell, 0);
+  EXPECT_THAT(GetItemIDsFromMarketPool(table.run(), 9, OfLevel(6)), ElementsAre(1));
+}
+
 TEST(Prices, TheFeeIsOnItemsAndTheCapOnCharactersAndFreeStaysFree) {
   const Card broker = Hero(101, 1, 1).With(&Card::tradeFee, 2).With(&Card::characterMaxPrice, 5);
   Table table({.cards = {Hero(103, 1, 1).With(&Card::buyPrice, 7)},

@@ -52,10 +52,11 @@ TEST(Opponents, NoBattleAltersAPackagedTeam) {
   EXPECT_EQ(ToJson(*table.rules.GetTeamDataByIndex(0)), before);
 }
 
-TEST(Opponents, WhatARecordLacksReadsAsNothing) {
+TEST(Opponents, WhatARecordLacksReadsAsNothingAndAStackIsCutToSize) {
   TeamData ragged = Team({Hero(4242, 2, 2), Hero(0, 9, 9), Hero(102, 1, 1)}, {Charm(1).With(&Card::breakID, 777)});
   ragged.items_fighter2 = {Weapon(2, 4).Copy()};
   ragged.bagItem1 = {nullptr, Charm(0).Copy()};
+  ragged.bagItem2.assign(99, Charm(3).Copy());
   ragged.peachBuff = Ids{5};
   ragged.IDBlessList = {102};
   ragged.attackBlessList = {10};
@@ -65,7 +66,8 @@ TEST(Opponents, WhatARecordLacksReadsAsNothing) {
   ASSERT_EQ(start.enemiesAnim.size(), 2u);
   EXPECT_EQ(start.enemiesAnim[1].baseIndex, 2);
   EXPECT_EQ(Values(start.enemiesAnim[1]), "15/1");
-  EXPECT_EQ(IdsOf(start.enemyBagSlotsAnim), Ids({1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(IdsOf(start.enemyBagSlotsAnim), Ids({1, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(start.enemyBagSlotsAnim[2].itemAmount, 3);
   EXPECT_EQ(table.run().opponent.peachBuff.attack, 1);
 }
 

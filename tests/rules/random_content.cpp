@@ -64,7 +64,7 @@ ActionUnit RandomContent::MakeAct() {
 }
 
 ItemDetails RandomContent::MakeCard(int itemID) {
-  ItemDetails card(itemID);
+  ItemDetails card(1);  // for its neutral multipliers
   card.ForEachField([&]<typename Field>(std::string_view name, Field& field) {
     if constexpr (std::is_same_v<Field, bool>) {
       field = OneIn(12);

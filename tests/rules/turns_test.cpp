@@ -1,5 +1,6 @@
 // The turn cycle, the end of a run, and what passes between a run and the server.
 
+#include "rules/battle_launch.h"
 #include "rules/team_records.h"
 #include "table.h"
 
@@ -95,6 +96,16 @@ TEST(Turns, AnEventBattleKeepsTheMoneyAndTheTurn) {
   const ViewData last = table.Take().back();
   EXPECT_EQ(last.reply, Reply::ReturnToPrepareUI);
   EXPECT_EQ(Ids({last.turn, last.playerMoney, last.winProgress, last.inBattle}), Ids({1, 7 + 4, 1, false}));
+}
+
+TEST(Turns, ALaunchWithoutAnyOpponentIsAnErrorThatCostsNothing) {
+  Table table({});
+  CloudHandler run(table.content, table.host, table.random);
+  run.counters.playerMoney = 7;
+  LaunchBattle(run, nullptr, BattleKind::Turn);
+  run.FinishHandle();
+  EXPECT_EQ(FirstOf(table.Take(), Reply::Error).playerMoney, 7);
+  EXPECT_THAT(table.host.notices, ElementsAre(NoticeType::NoCloudTeamData, NoticeType::NoTeamData));
 }
 
 TEST(Turns, WhatIsNoCommandOrComesBeforeAGameDoesNothing) {
