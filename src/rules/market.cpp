@@ -26,7 +26,7 @@ constexpr int kTutorialRecruit = 116;
 
 // How many new offers a row takes; 0 when its locked ones fill it.
 int Vacancies(const CloudHandler& run, const SlotList& row, const Capacities& capacities) {
-  const int index = run.player.level - 1;
+  const int index = Difference(run.player.level, 1);
   const int capacity = HasIndex(capacities, index) ? capacities[index] : capacities.back();
   return std::max(capacity - static_cast<int>(std::ranges::count(row, true, &Slot::locked)), 0);
 }
