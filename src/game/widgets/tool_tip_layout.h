@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/common.h"
+
+namespace lantern::game {
+
+class BattleResultTip;
+class DicTip;
+class ItemTip;
+class TextTip;
+class ToastTip;
+
+// The tips are placed in screen space. Of all these only the result panel takes the pointer.
+struct ToolTipLayout {
+  BattleResultTip& battleResultTip;
+  Node& highlightItems;
+  Node& highlightTeammates;
+  ItemTip& itemToolTip;
+  DicTip& buffTip;
+  DicTip& styleTip;
+  TextTip& dialogTip;
+  ToastTip& toastTip;
+};
+
+ToolTipLayout BuildToolTips(Node& root);
+
+// Where a tip stands: a point of the screen, and the point of the tip that lies on it.
+struct TipPlace {
+  Vec2 at;
+  Vec2 pivot;
+};
+
+// `place`, moved as far as it takes for a tip of that size to lie wholly on the screen.
+TipPlace KeptOnScreen(TipPlace place, Vec2 size, const Rect& screen);
+// Above a slot in the lower half of the screen and below one in the upper half; beside it when the tip is too tall.
+TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen);
+// For a tip that stays while the player acts: clear of the bag, the stands and the merchant, or of the fighting.
+TipPlace DefaultPlace(bool inBattle, const Rect& screen);
+
+}  // namespace lantern::game
