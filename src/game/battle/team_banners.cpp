@@ -1,0 +1,50 @@
+#include "game/battle/team_banners.h"
+
+#include "game/services/campaign_manager.h"
+#include "game/services/client_manager.h"
+#include "game/services/localization.h"
+#include "game/services/resource_manager.h"
+#include "game/shell/settings_ui.h"
+
+namespace lantern::game {
+namespace {
+
+constexpr int kReplayTeamText = 111000001;
+constexpr int kNamelessTeamText = 111000002;
+constexpr Vec2 kBannerSize{1400, 224};
+constexpr float kClothScale = 0.7f;
+
+TeamBanner AddTeamBanner(Node& parent, bool player, float drop, float scale) {
+  const float inward = player ? 1 : -1;
+  Node& root = parent.Add(player ? "UserBanner" : "EnemyBanner").Docked(player ? kTopLeft : kTopRight);
+  root.At(inward * 30, -drop).Sized(kBannerSize).Scaled(scale);
+  Node& cloth = root.Add("Cloth").Stretched().Scaled(inward, 1);
+  cloth.Attach<Image>(player ? "ui/battle_banner" : "ui/battle_banner_blue").Sliced({64, 0}, {280, 0}, kClothScale);
+  Image& head = AddHead(root, {{inward * -500, 0}, {270, 270}});
+  head.GetNode().Scaled(inward, 1);
+  Label& name = AddLabel(root, {{inward * 70, 0}, {820, 140}}, theme::kHeadingText);
+  OverPicture(name).Bold().Aligned(player ? kLeft : kRight).ShrinkToFit(theme::kBodyText).Literal();
+  return {root, head, name};
+}
+
+std::string ShownEnemyName(const std::string& name) {
+  if (SettingsUI::Instance()->hideUsername()) return "*";
+  return name.empty() ? LocalText(kNamelessTeamText) : ClientManager::Instance()->RemoveSensitiveWords(name);
+}
+
+}  // namespace
+
+void TeamBanners::SetTeamNameAndHead(int headIndex, const std::string& enemyName) const {
+  // In a replay the left side is a packaged team, and the campaign would give the name from the last run.
+  const CampaignManager& campaign = *CampaignManager::Instance();
+  user.name.SetText(campaign.campaignIsOn() ? campaign.PlayerTeamName() : LocalText(kReplayTeamText));
+  user.head.SetSprite(campaign.campaignIsOn() ? campaign.PlayerTeamHead() : Sprite("ui/icon_fight"));
+  enemy.name.SetText(ShownEnemyName(enemyName));
+  enemy.head.SetSprite(ResourceManager::Instance()->GetHeadIcon(headIndex));
+}
+
+TeamBanners AddTeamBanners(Node& parent, float drop, float scale) {
+  return {AddTeamBanner(parent, true, drop, scale), AddTeamBanner(parent, false, drop, scale)};
+}
+
+}  // namespace lantern::game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "game/widgets/kit.h"
+
+namespace lantern::game {
+
+// A pennant with a team's head and name. It hangs from a side edge of its parent: the player's red from the left, the
+// opponent's blue from the right.
+struct TeamBanner {
+  Node& root;
+  Image& head;
+  Label& name;
+};
+
+struct TeamBanners {
+  TeamBanner user;
+  TeamBanner enemy;
+
+  // Names the player's team from the running game, and the opponent as given.
+  void SetTeamNameAndHead(int headIndex, const std::string& enemyName) const;
+};
+
+// Both pennants, `drop` below the top edge of `parent`.
+TeamBanners AddTeamBanners(Node& parent, float drop, float scale);
+
+}  // namespace lantern::game
