@@ -11,7 +11,7 @@ constexpr float Facing(bool site) { return site ? 1 : -1; }
 // queue behind it, and every further four form a row above.
 constexpr Vec2 GetBattleFighterPos(int i, bool site) {
   constexpr int kPerRow = 4;
-  constexpr Vec2 kFront{410, -410};
+  constexpr Vec2 kFront{410, -450};
   constexpr Vec2 kSpacing = WorldUnits(4.2f, 5);
   return {-Facing(site) * (kFront.x + static_cast<float>(i % kPerRow) * kSpacing.x),
           kFront.y + static_cast<float>(i / kPerRow) * kSpacing.y};

@@ -21,7 +21,8 @@ void CameraManager::ZoomOut() { ZoomUnlessThere(kFarPosition, kFarOrthoSize); }
 
 void CameraManager::ZoomUnlessThere(Vec2 position, float depth) {
   const bool atRest = offsetTween_.WasStarted() && !offsetTween_.IsPlaying();
-  if (!atRest || GetEngine().GetCamera().LensSize() != depth) ZoomIn(position, depth);
+  const Camera& camera = GetEngine().GetCamera();
+  if (!atRest || camera.LensSize() != depth || camera.Position() != position) ZoomIn(position, depth);
 }
 
 void CameraManager::ZoomIn(Vec2 position, float depth) {

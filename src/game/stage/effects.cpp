@@ -104,10 +104,10 @@ void BuildCloud(Node& effect, Color color) {
     wisps.direction = {side - 15, side + 15};
     Emit(effect, wisps);
   }
-  ParticleStyle puffs = Scatter("fx/puff", 9, {150, 250}, {350, 850}, {0.35f, 0.65f}, color);
-  puffs.area = {150, 170};
+  ParticleStyle puffs = Scatter("fx/puff", 10, {190, 300}, {450, 1000}, {0.4f, 0.75f}, color);
+  puffs.area = {170, 230};
   puffs.gravity = {0, 500};
-  Emit(effect, puffs, {0, 70});
+  Emit(effect, puffs, {0, 110});
 }
 
 void BuildAppearCloud(Node& effect) {
@@ -116,7 +116,7 @@ void BuildAppearCloud(Node& effect) {
 }
 
 void BuildUseItem(Node& effect) {
-  Node& card = AddPicture(effect, {}, {.size = kCardSize * 0.8f}).GetNode();
+  Node& card = AddPicture(effect, {}, {.size = kCardSize}).GetNode();
   effect.Attach<Animator>().Idle(
       Clip()
           .Scale(card, {{0, Vec2(0.3f)}, {0.18f, Vec2(1), Ease::OutBack}, {0.45f, Vec2(1)}, {0.68f, Vec2(0.3f)}})

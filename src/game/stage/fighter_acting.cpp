@@ -13,7 +13,7 @@ namespace lantern::game {
 namespace {
 
 // Above the feet, clear of the badges.
-constexpr Vec2 kSufferAttackPos{0, 60};
+constexpr Vec2 kSufferAttackPos{0, 70};
 constexpr float kBlowLandsAfter = 0.3f;
 
 bool IsItem(int id) { return ResourceManager::Instance()->GetItemDetails(id) != nullptr; }
@@ -106,9 +106,10 @@ void FighterUI::StrideToFront() {
 }
 
 void FighterUI::SufferAttack(int damage, std::string_view trigger) {
+  GetNode().BringToFront();
   PoolManager::Instance()->CallDamageEffectEvent(damage, Anchor(0, 2));
   ui_.puppet.animator.SetTrigger(trigger);
-  if (damage > 0) PlayParticles(ParticleEffectType::Bleed, BodyAnchor(1, 2));
+  if (damage > 0) PlayParticles(ParticleEffectType::Bleed, Anchor(1, 2));
 }
 
 Routine FighterUI::FlyOut(int damage) {

@@ -8,7 +8,7 @@ namespace lantern::game {
 namespace {
 
 constexpr float kBadgeHeight = 104;
-constexpr Vec2 kLifeBadge{88, -44};
+constexpr Vec2 kLifeBadge{86, -32};
 // On the screen: each slot stands under a column of the bag.
 constexpr Vec2 kHelmetSlot{158, -268};
 

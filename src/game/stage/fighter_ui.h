@@ -15,7 +15,7 @@ class FighterColl;
 // One figure on the stage: it shows a fighter's piece of a record and acts out the piece's animation. Figures come from
 // the pool, and FighterControl places them.
 class FighterUI : public Component {
-  const FighterLayout ui_;
+  const FighterLayout ui_;  // First, since the public fields refer into it.
 
  public:
   // The size of the picture on a stand, before the figures' root is scaled. The node's pivot is at its feet.

@@ -9,7 +9,11 @@ namespace {
 
 constexpr float kIconSize = 78;
 constexpr float kIconGap = 8;
+constexpr Vec2 kPadding{22, 10};
+constexpr Color kPlateColor = theme::kInk.WithAlpha(0.82f);
+constexpr float kNumberOutline = 13;
 constexpr float kScreenMargin = 24;
+constexpr float kDigitHeight = 0.8f;  // of the text size
 constexpr float kRise = 60;
 constexpr float kPopFromScale = 0.4f;
 constexpr float kPopSeconds = 0.16f;
@@ -23,19 +27,21 @@ constexpr float kDodges[] = {0, 1, 2, -1, 3, -2, 4, -3};
 
 FloatingText::FloatingText()
     : content_(GetNode().Add("Content").Stretched()),
+      plate_(AddPanel(content_, PanelStyle::Plate, {}).Tinted(kPlateColor).GetNode().Stretched()),
       icon_(AddPicture(content_, {}, {.size = Vec2(kIconSize)})),
-      label_(content_.Add("Label").Docked(kRight).Attach<Label>().Aligned(kRight)) {
-  icon_.GetNode().Docked(kLeft);
+      label_(content_.Add("Label").Docked(kRight).At(-kPadding.x, 0).Attach<Label>().Aligned(kRight)) {
+  icon_.GetNode().Docked(kLeft).At(kPadding.x, 0);
 }
 
 void FloatingText::Float(const Message& message, Vec2 position, float seconds) {
   icon_.SetSprite(message.icon).GetNode().SetActive(static_cast<bool>(message.icon));
   label_.SetText(message.text).SetSize(message.size).Bold(message.bold).Tinted(message.color);
-  // Light words need a dark edge; the red of a wound stands out best against a light one.
-  label_.Outlined(message.bold ? theme::kPaper : theme::kInk, std::min(message.size / 8, 13.f));
+  label_.Outlined(message.bold ? theme::kPaper : theme::kInk, message.bold ? kNumberOutline : message.size / 12);
+  plate_.SetActive(!message.bold && !message.text.empty());
 
   const float width = label_.PreferredWidth() + (message.icon ? kIconSize + kIconGap : 0);
-  Node& node = GetNode().Scaled(1).Sized(width, std::max(message.size * 0.9f, kIconSize + kIconGap)).BringToFront();
+  const float height = std::max(message.size * kDigitHeight, kIconSize);
+  Node& node = GetNode().Scaled(1).Sized(Vec2(width, height) + 2.f * kPadding).BringToFront();
   node.At(FreePlace(node.PositionForWorld(position) + Vec2(0, kRise)));
   age_ = 0;
   lifetime_ = seconds;
@@ -48,9 +54,10 @@ Vec2 FloatingText::FreePlace(Vec2 wanted) const {
   const Vec2 reach = glm::max((layer.Size() - size) / 2.f - kScreenMargin, Vec2(0));
   const std::vector<Node*> texts = layer.Children();
   const auto isFree = [&](Vec2 place) {
+    const Rect claimed = Rect::Around(place, size - 2.f * kPadding);
     return std::none_of(texts.begin(), texts.end(), [&](const Node* other) {
       return other != &GetNode() && other->IsActive() &&
-             !Rect::Around(place, size - 1.f).Intersection(Rect::Around(other->Position(), other->Size())).Empty();
+             !claimed.Intersection(Rect::Around(other->Position(), other->Size())).Empty();
     });
   };
   for (const float lines : kDodges) {

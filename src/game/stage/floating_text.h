@@ -21,7 +21,7 @@ class FloatingText : public Component {
     Sprite icon;
     Color color = kWhite;
     float size = 72;
-    bool bold = false;
+    bool bold = false;  // A bold number stands by itself; other texts lie on a dark plate.
   };
 
   FloatingText();
@@ -37,6 +37,7 @@ class FloatingText : public Component {
   Vec2 FreePlace(Vec2 wanted) const;
 
   Node& content_;
+  Node& plate_;
   Image& icon_;
   Label& label_;
   float age_ = 0;

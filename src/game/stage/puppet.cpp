@@ -30,10 +30,10 @@ constexpr Vec2 kWeaponSize{kIconOnFigure * 1.1f};
 constexpr Vec2 kHelmetSize{kIconOnFigure * 1.25f};
 constexpr Vec2 kWaist{0, 190};
 
-constexpr Color kHurt = Rgb(0xff6a55);
+constexpr Color kHurt = Rgb(0xff9683);
 constexpr Color kSpirit = Rgb(0xa9dcff);
 // How far a blow carries the puppet. Two front fighters meet after this much each.
-constexpr float kLunge = 215;
+constexpr float kLunge = 185;
 
 // The moves. A positive angle leans backwards.
 
@@ -72,7 +72,7 @@ Clip Attack(const Puppet& p) {
       .Scale(p.body,
              {{0, {1, 1}}, {0.15f, {1.08f, 0.88f}}, {0.25f, {1.14f, 1.02f}}, {0.31f, {0.86f, 1.06f}}, {0.46f, {1, 1}}})
       .Rotation(p.weapon.GetNode(),
-                {{0, 0}, {0.19f, 75, Ease::OutQuad}, {0.3f, -60, Ease::InQuad}, {0.46f, -50}, {0.75f, 0}})
+                {{0, 0}, {0.19f, 55, Ease::OutQuad}, {0.3f, -60, Ease::InQuad}, {0.46f, -50}, {0.75f, 0}})
       .BlendIn(0.05f);
 }
 
@@ -89,14 +89,14 @@ Clip Recoil(const Puppet& p, float distance, float degrees) {
       .Scale(p.body, {{0, {0.84f, 1.08f}}, {0.18f, {1.12f, 0.88f}}, {0.4f, {0.98f, 1.03f}}, {0.6f, {1, 1}}})
       .Offset(p.helmet.GetNode(), {{0, {0, 0}}, {0.16f, {10, 60}, Ease::OutQuad}, {0.5f, {0, 0}, Ease::OutBounce}})
       .Rotation(p.weapon.GetNode(), {{0, 0}, {0.14f, 40}, {0.7f, 0}})
-      .Tint(p.picture.GetNode(), {{0.2f, kHurt}, {0.5f, kWhite}})
+      .Tint(p.picture.GetNode(), {{0.14f, kHurt}, {0.4f, kWhite}})
       .BlendIn(0.09f);
 }
 
 // Out of the widest screen before the body is hidden, a second later.
 Clip FlyOut(const Puppet& p) {
   return Clip()
-      .Offset(p.mover, {{0, {0, 0}}, {0.14f, {-90, 70}, Ease::OutQuad}, {0.95f, {-2500, 1650}, Ease::InQuad}})
+      .Offset(p.mover, {{0, {0, 0}}, {0.14f, {-70, 60}, Ease::OutQuad}, {0.95f, {-2400, 1650}, Ease::Linear}})
       .Rotation(p.spinner, {{0, 0}, {0.14f, 35, Ease::OutQuad}, {0.95f, 900, Ease::Linear}})
       .Scale(p.spinner, {{0, {0.8f, 1.1f}}, {0.14f, {1.1f, 0.95f}}, {0.95f, Vec2(0.55f)}})
       .Offset(p.helmet.GetNode(), {{0, {0, 0}}, {0.5f, {30, 150}, Ease::OutQuad}})
@@ -153,7 +153,7 @@ Clip Harm(const Puppet& p) {
                         {0.6f, {0, 0}}})
       .Rotation(p.body, {{0, 0}, {0.1f, 10}, {0.2f, -17}, {0.34f, -13}, {0.6f, 0}})
       .Scale(p.body, {{0, {1, 1}}, {0.1f, {0.92f, 1.12f}}, {0.22f, {1.16f, 0.88f}}, {0.45f, {1, 1}}})
-      .Rotation(p.weapon.GetNode(), {{0, 0}, {0.1f, 70}, {0.2f, -45}, {0.34f, -45}, {0.6f, 0}})
+      .Rotation(p.weapon.GetNode(), {{0, 0}, {0.1f, 50}, {0.2f, -45}, {0.34f, -45}, {0.6f, 0}})
       .BlendIn(0.04f);
 }
 
@@ -162,7 +162,7 @@ void AddMoves(const Puppet& p) {
   p.animator.Idle(Sway(p, period))
       .While("hold", Hold(p, period))
       .On("attack", Attack(p))
-      .On("attacked", Recoil(p, 110, 20))
+      .On("attacked", Recoil(p, 80, 18))
       .On("flyOut", FlyOut(p))
       .On("eat", Eat(p))
       .On("summoned", Summoned(p))
