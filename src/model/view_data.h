@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/stack_values.h"
 
 namespace lantern {
 
@@ -46,8 +47,8 @@ struct SlotAnimPiece {
   int life = 0;
   int attack = 0;
   bool locked = false;
-  std::vector<int> var1;  // one value for each card of the stack
-  std::vector<int> var2;
+  StackValues var1;
+  StackValues var2;
   int overridePlayResultID = 0;
   bool died = false;
   bool summoned = false;

@@ -125,7 +125,7 @@ std::string CardTrial::Read(const std::string& reading) const {
   if (reading == "changes") return fmt::to_string(run().player.totalDressNum);
   if (reading == "vars") {
     const SlotAnimPiece& slot = now_.playerBagSlotsAnim.front();
-    return fmt::format("{} {}", slot.var1.at(0), slot.var2.at(0));
+    return fmt::format("{} {}", slot.var1[0], slot.var2[0]);
   }
   if (!reading.starts_with("blow")) throw std::invalid_argument("no such reading: " + reading);
   const ViewData& board = exchanges_.at(std::stoul(reading.substr(reading.find_first_of("123456789"))) - 1);

@@ -7,6 +7,7 @@
 #include "model/chance.h"
 #include "model/content.h"
 #include "model/json.h"
+#include "model/stack_values.h"
 #include "model/user_records.h"
 #include "support/files.h"
 
@@ -120,6 +121,16 @@ TEST(Chance, RoundingSaturates) {
                                                                                           {NAN, 0, 0}}) {
     EXPECT_EQ(DataAnalysis::GetInt(value, true), up) << value;
     EXPECT_EQ(DataAnalysis::GetInt(value, false), down) << value;
+  }
+}
+
+TEST(StackValues, KeepTheirOrderWhenAStackOutgrowsTheInlinePlaces) {
+  StackValues values;
+  std::vector<int> expected;
+  for (int value = 1; value <= Settings::ItemOverlapMax + 2; ++value) {
+    values.push_back(value);
+    expected.push_back(value);
+    EXPECT_EQ(std::vector<int>(values), expected);
   }
 }
 

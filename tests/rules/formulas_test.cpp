@@ -71,7 +71,7 @@ TEST(Formulas, OneThatReadsItselfReadsZeroThere) {
 
   Card food = Food(1, 0, 0).With(&Card::var1, V::GetAttack);
   food.initialPlayResult[0].funcAmount = Follows(V::GetAttack, 1, 3);
-  EXPECT_EQ(Table({.given = {food}}).View().playerBagSlotsAnim[0].var1, Ids{3});
+  EXPECT_EQ(Ids(Table({.given = {food}}).View().playerBagSlotsAnim[0].var1), Ids{3});
 }
 
 TEST(Variables, ReadTheCardItsSlotTheFighterAndTheRun) {
@@ -170,7 +170,7 @@ TEST(Variables, ThoseOfABattleBelongToTheReadersSide) {
       {.cards = {Animal(5007, 1, 1), Animal(7, 1, 1)}, .given = given, .opponents = {Team({Hero(102, 3, 5)}, gauges)}});
   const auto read = [](const std::vector<SlotAnimPiece>& bag) {
     Ids values;
-    for (const SlotAnimPiece& slot : bag) values.push_back(slot.var1.at(0));
+    for (const SlotAnimPiece& slot : bag) values.push_back(slot.var1[0]);
     return values;
   };
   const Records records = table.EndTurn();
@@ -180,9 +180,9 @@ TEST(Variables, ThoseOfABattleBelongToTheReadersSide) {
 
 TEST(Variables, AnotherItemIsDrawnOrThereIsNone) {
   Table table({.cards = {Charm(2)}, .given = {Charm(1).With(&Card::var1, V::RandomOtherItemID)}});
-  EXPECT_EQ(table.View().playerBagSlotsAnim[0].var1, Ids{-1});
+  EXPECT_EQ(Ids(table.View().playerBagSlotsAnim[0].var1), Ids{-1});
   table.Give(2);
-  EXPECT_EQ(table.View().playerBagSlotsAnim[0].var1, Ids{2});
+  EXPECT_EQ(Ids(table.View().playerBagSlotsAnim[0].var1), Ids{2});
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace lantern::autoplay {
 namespace {
 
-// The weights in this file are a player's rules of thumb, tuned by how often the greedy player wins.
-constexpr double kFocusLiking = 1.3;
+// The weights in this file are a player's rules of thumb.
+constexpr double kFocusLiking = 1.6;
 constexpr double kAnimalShare = 0.8;  // points on an animal do less than points on an equipped fighter
 constexpr double kIdleShare = 0.2;    // of a card that the team cannot use yet
 
@@ -73,7 +73,7 @@ double Appraiser::Numbers(const ItemDetails& card) const { return Estimate(card.
 double Appraiser::Passives(const ItemDetails& card) const {
   const double repeats = card.extraTurnEndBuff * 6 + card.closeItemTurnEndBuff * 3;
   return 3 * (Sum(card.CharacterPropertyBuff) + Sum(card.equipPropertyBuff)) + 2 * Sum(card.animalPropertyBuff) +
-         (repeats + 2 * card.eatGetExtraProperty - 2 * Coin() * card.tradeFee) * Horizon() +
+         (repeats + 2 * card.eatGetExtraProperty - 3 * Coin() * card.tradeFee) * Horizon() +
          12 * card.getItemsSellPriceProperty + 4 * card.getUpEquipProperty +
          Typical() * card.columnWeaponAttackCoverSecondEnemy + 2 * Horizon() * (card.getPropertyRatio - 1);
 }

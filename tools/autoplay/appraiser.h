@@ -36,6 +36,10 @@ class Appraiser {
   Site focus_;
 };
 
+inline bool IsEquipment(const ItemDetails& card) {
+  return card.IsType(ItemType::Weapon) || card.IsType(ItemType::Helmet);
+}
+
 // Whether the act brings an animal out of the bag, other than the card that it stands on.
 bool SummonsFromBag(const ActionUnit& act);
 // Whether this is an animal that fights only when another card summons it.

@@ -21,8 +21,6 @@ struct Board {
 
 Placed At(const Row& row, int column) { return column >= 0 && column < kBagRowSize ? row[column] : Placed{}; }
 
-bool IsEquipment(const ItemDetails& card) { return card.IsType(ItemType::Weapon) || card.IsType(ItemType::Helmet); }
-
 // The neighbour that a target kind names, when it is of the kind asked for.
 Placed Neighbour(const Board& board, const Row& row, int column, ActObject target) {
   using enum ActObject;

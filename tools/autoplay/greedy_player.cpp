@@ -17,8 +17,6 @@ struct Placement {
   int index = -1;  // the teammate, equipment slot or bag slot
 };
 
-bool IsEquipment(const ItemDetails& card) { return card.IsType(ItemType::Weapon) || card.IsType(ItemType::Helmet); }
-
 bool ReactsToEating(const ItemDetails& card) {
   return std::ranges::any_of(card.initialPlayResult, [](const ActionUnit& act) {
     return act.conditionType == ConditionType::EatFood || act.conditionType == ConditionType::FirstEatFood;

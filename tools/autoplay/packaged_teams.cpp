@@ -15,8 +15,8 @@ namespace {
 constexpr int kLastTurn = 15;
 constexpr int kTeamsPerTurn = 6;
 constexpr int kGentleTurns = 2;  // the tutorial meets the first team of each
-constexpr int kRunsPerRound = 3000;
-constexpr int kCarelessOneIn = 30;  // runs of the random player, which supply the gentle teams
+constexpr int kRunsPerRound = 2500;
+constexpr int kCarelessOneIn = 5;  // runs of the random player, which supply the gentle teams
 constexpr int kCandidatesPerTurn = 500;
 constexpr int kRankingBattles = 60;
 
@@ -27,11 +27,7 @@ struct Band {
   double last;
 };
 constexpr double kBandWidth = 0.2;
-constexpr std::array<std::array<Band, 2>, 3> kBands{{
-    {{{0.15, 0.70}, {0.45, 0.88}}},
-    {{{0.15, 0.70}, {0.45, 0.88}}},
-    {{{0.15, 0.70}, {0.45, 0.88}}},
-}};
+constexpr std::array<Band, 2> kBands{{{0.17, 0.68}, {0.50, 0.80}}};  // by hard level
 
 // A record has one name for every reader, so each is given in both languages. By leading site.
 constexpr std::array<std::array<std::string_view, 4>, kMemberCount<Site>> kTeamNames{{
@@ -66,7 +62,7 @@ class TeamMaker {
     for (std::vector<TeamData>& teams : Collect(std::move(sparring), kRunsPerRound)) {
       if (teams.size() < kTeamsPerTurn) throw DataError("too few runs lasted until the last turn");
       Rank(teams);
-      for (std::size_t hard = 0; hard < lists.size(); ++hard) Choose(teams, kBands.at(storyIndex_)[hard], lists[hard]);
+      for (std::size_t hard = 0; hard < lists.size(); ++hard) Choose(teams, kBands[hard], lists[hard]);
     }
     return lists;
   }
