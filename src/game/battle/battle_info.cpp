@@ -23,19 +23,25 @@ void BattleFighterInfo::UpdateBattleFighterInfo(const FighterAnimPiece& fighter,
                              SlotType::Battle);
   static const SlotAnimPiece kEmpty;
   for (std::size_t i = 0; i < ui_.equipSlots.size(); ++i) {
-    ui_.equipSlots[i]->UpdateSlot(i < equipment.size() ? equipment[i] : kEmpty, SlotType::Battle);
+    const SlotAnimPiece& piece = i < equipment.size() ? equipment[i] : kEmpty;
+    ui_.equipSlots[i].slot.UpdateSlot(piece, SlotType::Battle);
+    ui_.equipSlots[i].placeholder.SetActive(piece.itemID == 0);
   }
 }
 
 void BattleFighterInfo::SetAlive(bool alive) const {
   ui_.fighterSlot.SetDied(!alive);
-  for (SlotUI* slot : ui_.equipSlots) slot->SetDied(!alive);
+  for (const EquipPlace& place : ui_.equipSlots) {
+    place.slot.SetDied(!alive);
+    if (!alive) place.placeholder.Hide();
+  }
 }
 
 TeamInfo::TeamInfo(Color teamColor) {
-  BuildTeamPanel(GetNode(), teamColor);
+  BuildTeamPanel(GetNode());
   for (int stand = 0; stand < std::ssize(entries_); ++stand) {
-    entries_[stand].info = &GetNode().Add(fmt::format("Stand{}", stand)).Hide().Attach<BattleFighterInfo>(stand);
+    entries_[stand].info =
+        &GetNode().Add(fmt::format("Stand{}", stand)).Hide().Attach<BattleFighterInfo>(stand, teamColor);
   }
 }
 
@@ -56,7 +62,7 @@ void TeamInfo::InitFighters(const std::vector<FighterAnimPiece>& pieces) {
 
 void TeamInfo::UpdateTeamInfo(const std::vector<SlotAnimPiece>& bag, const std::vector<FighterAnimPiece>& fighters,
                               std::span<const SlotAnimPiece> equipment) {
-  if (bag.size() != shownBagSlots_) FitBag(bag.size());
+  if (std::ssize(bag) != shownBagSlots_) FitBag(static_cast<int>(bag.size()));
   for (std::size_t i = 0; i < bag.size(); ++i) {
     SlotUI& slot = *bagSlots_[i];
     slot.UpdateSlot(bag[i], SlotType::Battle);
@@ -74,13 +80,9 @@ void TeamInfo::UpdateTeamInfo(const std::vector<SlotAnimPiece>& bag, const std::
   }
 }
 
-void TeamInfo::FitBag(std::size_t count) {
-  while (bagSlots_.size() < count)
-    bagSlots_.push_back(&AddBattleSlot(GetNode(), fmt::format("Bag{}", bagSlots_.size())));
-  for (std::size_t i = 0; i < bagSlots_.size(); ++i) {
-    bagSlots_[i]->GetNode().SetActive(i < count).Wake();
-    if (i < count) PlaceBagSlot(*bagSlots_[i], static_cast<int>(i), static_cast<int>(count));
-  }
+void TeamInfo::FitBag(int count) {
+  for (int i = static_cast<int>(bagSlots_.size()); i < count; ++i) bagSlots_.push_back(&AddBagSlot(GetNode(), i));
+  for (int i = 0; i < std::ssize(bagSlots_); ++i) PlaceBagSlot(*bagSlots_[i], i, count);
   shownBagSlots_ = count;
 }
 

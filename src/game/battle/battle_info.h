@@ -12,7 +12,7 @@ namespace lantern::game {
 // The entry of one stand on a team panel: the fighter and its two pieces of equipment.
 class BattleFighterInfo : public Component {
  public:
-  explicit BattleFighterInfo(int stand) : ui_(BuildFighterInfo(GetNode(), stand)) {}
+  BattleFighterInfo(int stand, Color teamColor) : ui_(BuildFighterInfo(GetNode(), stand, teamColor)) {}
 
   // A slot for which `equipment` has no piece is drawn empty.
   void UpdateBattleFighterInfo(const FighterAnimPiece& fighter, std::span<const SlotAnimPiece> equipment) const;
@@ -39,11 +39,11 @@ class TeamInfo : public Component {
 
   // Null for a fighter that has no stand, as a summoned one.
   Entry* EntryOf(const FighterAnimPiece& piece);
-  void FitBag(std::size_t count);
+  void FitBag(int count);
 
   std::array<Entry, 3> entries_;
   std::vector<SlotUI*> bagSlots_;
-  std::size_t shownBagSlots_ = 0;
+  int shownBagSlots_ = 0;
 };
 
 // The two team panels along the bottom of the battle screen, redrawn from every record.

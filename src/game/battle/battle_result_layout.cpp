@@ -25,7 +25,7 @@ Node& AddPoppingPanel(Node& parent, std::string name, Box box) {
   return node;
 }
 
-ParticleStyle PetalBurst() {
+ParticleStyle StarBurst() {
   return {.sprite = "fx/star",
           .burst = 40,
           .lifetime = {1, 1.8f},
@@ -41,11 +41,11 @@ ParticleStyle PetalBurst() {
 ResultHeading AddHeading(Node& parent) {
   Node& root = parent.Add("Heading").At(0, 600);
   Graphic& rays = AddSunburst(root, {0, 40}, 1000, theme::kGold);
-  Node& petals = root.Add("Petals").With<ParticleEmitter>(PetalBurst());
+  Node& stars = root.Add("Stars").With<ParticleEmitter>(StarBurst());
   Node& body = root.Add("Body").With<PopIn>(1.7f, 1.f, 0.22f);
   Image& ornament = AddPicture(body, {}, {.size = {1820, 806}});
   Label& word = OverPicture(AddLabel(body, {{0, -162}, {1000, 200}}, 150)).Bold();
-  return {root, ornament, word, rays, petals};
+  return {root, ornament, word, rays, stars};
 }
 
 WinCounter AddWinCounter(Node& parent) {
@@ -113,7 +113,8 @@ FinishPanel AddFinishPanel(Node& parent, bool win) {
 
 Node& AddContinueText(Node& parent) {
   Node& node = parent.Add("Continue").At(0, -920);
-  Node& text = OverPicture(AddText(node, kContinueText, {.size = {1400, 110}}, theme::kButtonText)).GetNode();
+  AddPanel(node, PanelStyle::Plate, {.size = {1100, 130}}).Tinted(theme::kCover.WithAlpha(0.85f));
+  Node& text = OverPicture(AddText(node, kContinueText, {.size = {1000, 110}}, theme::kButtonText)).GetNode();
   node.Attach<Animator>().Idle(Clip().Alpha(text, {{0, 1}, {0.8f, 0.5f}, {1.6f, 1}}).Loop());
   return node;
 }
@@ -121,7 +122,7 @@ Node& AddContinueText(Node& parent) {
 }  // namespace
 
 BattleResultLayout BuildBattleResult(Node& root) {
-  Node& content = AddDimmer(root, "BattleResult").Hide();
+  Node& content = AddDimmer(root, "ResultPanel").Hide();
   const FinishPanel gameWin = AddFinishPanel(content, true);
   const FinishPanel gameFail = AddFinishPanel(content, false);
   const ResultHeading heading = AddHeading(content);

@@ -13,7 +13,7 @@ struct ResultHeading {
   Image& ornament;
   Label& contentText;
   Graphic& rays;
-  Node& petals;  // for a victory
+  Node& stars;  // for a victory
 };
 
 struct WinCounter {

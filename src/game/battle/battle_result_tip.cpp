@@ -81,7 +81,7 @@ void BattleResultTip::Open(int result) {
   heading.contentText.SetText(Enums::GetBattleResultText(result));
   heading.ornament.SetSprite(result > 0 ? "ui/result_victory" : result < 0 ? "ui/result_defeat" : "ui/result_draw");
   heading.rays.SetColor(result > 0 ? theme::kGold : result < 0 ? theme::kIndigo : theme::kJade);
-  heading.petals.SetActive(result > 0);
+  heading.stars.SetActive(result > 0);
   ui_.contentGroup.Show();
 }
 

@@ -8,8 +8,8 @@ namespace lantern::game {
 namespace {
 
 constexpr float kSlant = 0.16f;  // of the seam between the two halves, in x for each y
-constexpr float kFloorY = -560;
-constexpr Vec2 kEmblemAt{0, -20};
+constexpr float kFloorY = -640;
+constexpr Vec2 kEmblemAt{0, -90};
 constexpr float kClashSeconds = 0.62f;
 
 // The card's ground: a red and a blue half that brighten towards the slanted gold seam between them.
@@ -58,7 +58,7 @@ PrepareTeam& AddSide(Node& card, std::string name, float inward) {
                                              .alignToMotion = true,
                                              .startColor = theme::kPaper.WithAlpha(0.4f),
                                              .endColor = theme::kPaper.WithAlpha(0)});
-  return card.Add(std::move(name)).At(inward * -1130, kFloorY).Scaled(inward, 1).Attach<PrepareTeam>();
+  return card.Add(std::move(name)).At(inward * -1100, kFloorY).Attach<PrepareTeam>(inward);
 }
 
 ParticleEmitter& AddSparks(Node& card) {
@@ -105,6 +105,12 @@ BattleStartLayout BuildBattleStart(Node& root) {
   Node& scene = content.Add("Scene").Stretched();
   Node& rays = scene.Add("Rays");
   AddSunburst(rays, kEmblemAt, 1150, theme::kGold.WithAlpha(0.8f));
+  content.Add("Mist")
+      .Anchored(kBottomLeft, kBottomRight)
+      .Pivoted(kBottom)
+      .Sized(0, 800)
+      .SendToBack()
+      .Attach<Image>("backdrops/fog");
   PrepareTeam& teammates = AddSide(scene, "Teammates", 1);
   PrepareTeam& enemies = AddSide(scene, "Enemies", -1);
   const TeamBanners banners = AddTeamBanners(scene.Add("Banners").Sized(kCanvasSize), 220, 1.24f);

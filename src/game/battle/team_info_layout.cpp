@@ -10,6 +10,7 @@ namespace {
 constexpr float kSlotSide = 186;
 constexpr float kColumnPitch = 190;
 constexpr float kStandPitch = 594;
+constexpr Vec2 kStandSize{kStandPitch - 6, kSlotSide + 22};
 constexpr float kBagY = 104;
 constexpr float kFighterY = -102;
 constexpr float kExtraSlotsSide = 164;
@@ -21,40 +22,54 @@ float EquipOffset(int place) { return place == 0 ? -kColumnPitch : kColumnPitch;
 
 Vec2 BagPosition(int index) { return {StandX(index / 2) + EquipOffset(index % 2), kBagY}; }
 
-SlotUI& Place(SlotUI& slot, Vec2 at, float side) {
-  slot.GetNode().Parent()->At(at).Scaled(side / SlotUI::kSize.x);
-  return slot;
-}
-
-}  // namespace
-
-void BuildTeamPanel(Node& panel, Color teamColor) {
-  panel.Attach<Image>("ui/panel_wood").Sliced(64, 0.7f);
-  for (int stand = 0; stand < TeamData::kStands; ++stand) {
-    AddPanel(panel, PanelStyle::Plate, {{StandX(stand), kFighterY}, {kStandPitch - 6, kSlotSide + 22}})
-        .Tinted(teamColor);
-    AddPicture(panel, "ui/site_emblem_0", {{StandX(stand), kBagY}, {90, 90}}).Tinted(kWhite.WithAlpha(0.25f));
-  }
-  // A bag slot is faint until its card has joined the fight, so each has a socket to rest in.
-  for (int index = 0; index < TeamData::kBagSlots; ++index) {
-    AddPanel(panel, PanelStyle::Plate, {BagPosition(index), Vec2(kSlotSide)}).Tinted(theme::kWood);
-  }
-}
-
-FighterInfoLayout BuildFighterInfo(Node& entry, int stand) {
-  entry.At(StandX(stand), kFighterY);
-  SlotUI& weapon = Place(AddBattleSlot(entry, "Weapon"), {EquipOffset(0), 0}, kSlotSide);
-  SlotUI& helmet = Place(AddBattleSlot(entry, "Helmet"), {EquipOffset(1), 0}, kSlotSide);
-  return {Place(AddBattleSlot(entry, "Fighter"), {0, 0}, kSlotSide), {&weapon, &helmet}};
-}
-
-SlotUI& AddBattleSlot(Node& parent, std::string name) {
+// A slot scales itself under the pointer, so its size on the panel is given to a holder.
+SlotUI& AddSlot(Node& parent, std::string name) {
   SlotUI& slot = parent.Add("Holder").Add(std::move(name)).Attach<SlotUI>();
   slot.InitializeSlot(SlotType::Battle);
   return slot;
 }
 
+Node& HolderOf(const SlotUI& slot) { return *slot.GetNode().Parent(); }
+
+SlotUI& Place(SlotUI& slot, Vec2 at, float side) {
+  HolderOf(slot).At(at).Scaled(side / SlotUI::kSize.x);
+  return slot;
+}
+
+EquipPlace AddEquipPlace(Node& entry, std::string name, float x, Sprite outline) {
+  SlotUI& slot = Place(AddSlot(entry, std::move(name)), {x, 0}, kSlotSide);
+  return {slot, AddPicture(HolderOf(slot), outline, {.size = {170, 170}}).GetNode()};
+}
+
+}  // namespace
+
+void BuildTeamPanel(Node& panel) {
+  panel.Attach<Image>("ui/panel_wood").Sliced(64, 0.7f);
+  for (int stand = 0; stand < TeamData::kStands; ++stand) {
+    AddPanel(panel, PanelStyle::Plate, {{StandX(stand), kFighterY}, kStandSize}).Tinted(theme::kInk.WithAlpha(0.4f));
+    AddPicture(panel, "ui/stand", {{StandX(stand), kFighterY}, {300, 100}}).Tinted(kWhite.WithAlpha(0.2f));
+    AddPicture(panel, "ui/site_emblem_0", {{StandX(stand), kBagY}, {90, 90}}).Tinted(kWhite.WithAlpha(0.25f));
+  }
+}
+
+FighterInfoLayout BuildFighterInfo(Node& entry, int stand, Color teamColor) {
+  AddPanel(entry.At(StandX(stand), kFighterY), PanelStyle::Plate, {.size = kStandSize}).Tinted(teamColor);
+  const EquipPlace weapon = AddEquipPlace(entry, "Weapon", EquipOffset(0), "ui/slot_weapon");
+  const EquipPlace helmet = AddEquipPlace(entry, "Helmet", EquipOffset(1), "ui/slot_helmet");
+  return {Place(AddSlot(entry, "Fighter"), {0, 0}, kSlotSide), {weapon, helmet}};
+}
+
+SlotUI& AddBagSlot(Node& panel, int index) {
+  SlotUI& slot = AddSlot(panel, fmt::format("Bag{}", index));
+  // The slot is faint until its card has joined the fight, and needs a light ground to be read at all.
+  Image& socket = AddPanel(HolderOf(slot), PanelStyle::Plate, {.size = SlotUI::kSize});
+  socket.Tinted(Mix(theme::kWood, theme::kSand, 0.6f)).GetNode().SendToBack();
+  return slot;
+}
+
 void PlaceBagSlot(SlotUI& slot, int index, int count) {
+  HolderOf(slot).SetActive(index < count).Wake();
+  if (index >= count) return;
   if (index < TeamData::kBagSlots) {
     Place(slot, BagPosition(index), kSlotSide);
     return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/widgets/kit.h"
 #include "game/widgets/slot_ui.h"
 
@@ -10,17 +12,22 @@ namespace lantern::game {
 
 inline constexpr Vec2 kTeamPanelSize{1880, 500};
 
-struct FighterInfoLayout {
-  SlotUI& fighterSlot;
-  std::array<SlotUI*, 2> equipSlots;
+struct EquipPlace {
+  SlotUI& slot;
+  Node& placeholder;  // the outline of what goes there
 };
 
-void BuildTeamPanel(Node& panel, Color teamColor);
+struct FighterInfoLayout {
+  SlotUI& fighterSlot;
+  std::array<EquipPlace, 2> equipSlots;
+};
+
+void BuildTeamPanel(Node& panel);
 // Also puts `entry` in the place of that stand.
-FighterInfoLayout BuildFighterInfo(Node& entry, int stand);
-// Alone in a holder that is scaled in its stead, since a slot scales itself under the pointer.
-SlotUI& AddBattleSlot(Node& parent, std::string name);
-// Slots past the sixth share the three gaps above the fighters, and shrink as they grow in number.
+FighterInfoLayout BuildFighterInfo(Node& entry, int stand, Color teamColor);
+SlotUI& AddBagSlot(Node& panel, int index);
+// For a bag of `count` slots; one beyond it is hidden. Slots past the sixth share the three gaps above the fighters,
+// and shrink as they grow in number.
 void PlaceBagSlot(SlotUI& slot, int index, int count);
 
 }  // namespace lantern::game

@@ -1,6 +1,6 @@
 #include "game/database/data_base_layout.h"
 
-#include "engine/widgets/arranger.h"
+#include "game/stage/stands.h"
 
 namespace lantern::game {
 namespace {
@@ -115,9 +115,8 @@ DataBaseBrowser AddBrowser(Node& root) {
 DataBaseTeamPanel AddTeamPanel(Node& root) {
   Node& content = root.Add("Team");
   Node& heading = AddPanel(content, PanelStyle::Dark, {{-590, 900}, {1440, 240}}).GetNode();
-  Node& rack = AddBox(content, "Bag", {{-847, 560}, {1960, 370}});
+  Node& rack = AddBox(content, "Bag", {{StandPosition(1).x, 560}, {1960, 370}});
   rack.Attach<Image>("ui/bag_rack").Sliced(88);
-  rack.Attach<Row>(66.f);
   Node& panel = AddPanel(content, PanelStyle::Paper, {{kPanelX, -590}, {kPanelWidth, 880}}).GetNode();
   FormRow team(panel, 225, 6);
   FormRow fighter(panel, -25, 6);
@@ -126,7 +125,7 @@ DataBaseTeamPanel AddTeamPanel(Node& root) {
           AddHead(heading, {{-570, 0}, {200, 200}}),
           AddLabel(heading, {{-60, 0}, {760, 120}}, theme::kButtonText, theme::kPaper).Aligned(kLeft).Literal(),
           AddLabel(heading, {{500, 0}, {330, 100}}, theme::kBodyText, theme::kGold),
-          rack,
+          rack.Add("BagSlots"),
           team.Field("TeamName", kNameText, 2),
           team.Field("TeamTurn", kTurnText),
           team.Field("TeamHead", kHeadText),

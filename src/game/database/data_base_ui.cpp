@@ -1,5 +1,6 @@
 #include "game/database/data_base_ui.h"
 
+#include "game/prepare/prepare_layout.h"
 #include "game/services/command_center.h"
 #include "game/services/event_handler.h"
 #include "game/services/resource_manager.h"
@@ -128,6 +129,7 @@ void DataBaseUI::OnUpdateDisplay(const ViewData& viewData) {
       slot.slotIndex = static_cast<int>(bagSlots_.size());
       bagSlots_.push_back(&slot);
     }
+    ArrangeBag(ui_.team.bagSlotParent, bagSlots_);
   }
   for (SlotUI* slot : bagSlots_) slot->UpdateSlot(bag[slot->slotIndex], SlotType::PlayerBag);
   ShowDateAndScore();
