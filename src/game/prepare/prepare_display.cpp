@@ -129,19 +129,14 @@ void PrepareUI::PlayBurnTask(int taskIndex, int itemID) {
 void PrepareUI::SetMode() {
   ui_->topBar.userNameText.SetText(CampaignManager::Instance()->PlayerTeamName());
   ui_->topBar.userHead.SetSprite(CampaignManager::Instance()->PlayerTeamHead());
-}
-
-void PrepareUI::OnLanguageChanged() {
-  SetMode();
-  ui_->topBar.turnText.SetText(Enums::GetRoundText(shownTurn_));
+  ui_->escToMainMenu.rankedScore.SetActive(!CampaignManager::Instance()->isStoryMode());
 }
 
 void PrepareUI::ShowCounters(const ViewData& viewData) {
   TopBarLayout& bar = ui_->topBar;
   ShowNumber(bar.playerMoneyText, viewData.playerMoney);
   bar.moneyNextTurnText.SetText(fmt::format("({})", viewData.moneyNextTurn));
-  shownTurn_ = viewData.turn;
-  bar.turnText.SetText(Enums::GetRoundText(shownTurn_));
+  bar.turnText.SetText(Enums::GetRoundText(viewData.turn));
   ShowNumber(bar.progressText, viewData.winProgress);
   ShowHearts(bar.heartsParent, viewData.heartNum);
   ShowNumber(bar.levelText, viewData.level);

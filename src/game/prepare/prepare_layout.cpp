@@ -7,6 +7,8 @@
 #include "game/prepare/prepare_texts.h"
 #include "game/stage/stands.h"
 #include "game/widgets/empty_ui.h"
+#include "game/widgets/exit_to_main_menu.h"
+#include "game/widgets/show_dialog_tip.h"
 #include "game/widgets/slot_ui.h"
 
 namespace lantern::game {
@@ -67,10 +69,12 @@ EscapeMenuLayout AddEscapeMenu(Node& panels) {
   constexpr Vec2 kButtonSize{820, 180};
   const Dialog dialog = AddDialog(panels, "EscapeMenu", text::kMenu, {1300, 1220});
   Node& frame = dialog.frame;
+  Label& scoreResult = AddLabel(frame, {{0, -455}, {1040, 80}}, theme::kBodyText, theme::kVermilion);
+  scoreResult.GetNode().Attach<ExitToMainMenu>(scoreResult);
   AddPicture(frame, "ui/divider", {{0, -70}, {800, 48}});
   AddText(frame, text::kLeaveWarning, {{0, -375}, {1040, 80}}, theme::kBodyText, theme::kSoftInk);
-  return {dialog,
-          AddButton(frame, "Resume", {{0, 310}, kButtonSize}, {text::kResume, "ui/icon_play", ButtonStyle::Jade}),
+  return {dialog, scoreResult.GetNode(),
+          AddButton(frame, "Resume", {{0, 310}, kButtonSize}, {text::kResume, "ui/icon_play"}),
           AddButton(frame, "OpenSettings", {{0, 90}, kButtonSize}, {text::kSettings, "ui/icon_settings"}),
           AddButton(frame, "Leave", {{0, -225}, kButtonSize}, {text::kLeave, "ui/icon_back", ButtonStyle::Red})};
 }
@@ -92,6 +96,14 @@ PrepareLayout BuildPrepare(Node& root, Node& panels) {
           BuildTopBar(root),
           AddDebugInput(root),
           AddEscapeMenu(panels)};
+}
+
+Node& Explained(Node& node, int tipKey) {
+  // A tip starts from the pivot, so that moves to a lower corner while the rectangle stays.
+  const bool leftwards = node.WorldPosition().x > 0;
+  const Vec2 corner = leftwards ? kBottomRight : kBottomLeft;
+  node.At(node.Position() + (corner - node.Pivot()) * node.Size()).Pivoted(corner);
+  return node.With<ShowDialogTip>(tipKey, leftwards, false);
 }
 
 void ArrangeBag(Node& playerBagTrans, const std::vector<SlotUI*>& slots) {

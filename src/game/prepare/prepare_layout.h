@@ -48,6 +48,7 @@ struct StallLayout {
 
 struct EscapeMenuLayout {
   Dialog dialog;
+  Node& rankedScore;
   Button& resumeBt;
   Button& settingsBt;
   Button& leaveBt;
@@ -77,6 +78,8 @@ PrepareLayout BuildPrepare(Node& root, Node& panels);
 TopBarLayout BuildTopBar(Node& root);
 StallLayout BuildStall(Node& root);
 
+// Gives a node that takes the pointer a tip, which opens below it and towards the middle of the screen.
+Node& Explained(Node& node, int tipKey);
 // Shows exactly `count` hearts, making those that are missing and keeping those that are spare.
 void ShowHearts(Node& heartsParent, int count);
 // Puts each bag slot in the column of the equipment slot below it, the first row lowest, and fits the rack to them.

@@ -15,6 +15,7 @@ inline constexpr int kMenu = 110001008;
 inline constexpr int kLevel = 110001009;
 inline constexpr int kEach = 110001010;
 inline constexpr int kTopLevel = 110001011;
+inline constexpr int kDay = 110001012;
 
 inline constexpr int kResume = 110001020;
 inline constexpr int kSettings = 110001021;

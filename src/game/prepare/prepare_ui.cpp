@@ -88,7 +88,7 @@ void PrepareUI::OnEnable() {
   WhileEnabled(Bus::HideFighterBaseEvent.Add([this](int index) { HideFighterBase(index); }));
   WhileEnabled(Bus::GameStateEvent.Add([this](Gamestate state) { inputEnable = state == Gamestate::Play; }));
   WhileEnabled(Bus::ClickEmptyUIEvent.Add([this] { OnClickEmptyEvent(); }));
-  WhileEnabled(Bus::LanguageChangedEvent.Add([this] { OnLanguageChanged(); }));
+  WhileEnabled(Bus::LanguageChangedEvent.Add([this] { SetMode(); }));
   FighterControl::Instance()->SetFightersActive(true);
 }
 

@@ -97,7 +97,6 @@ class PrepareUI : public Singleton<PrepareUI> {
   void StartPlayerTurn(int turn);
   void PlayBurnTask(int taskIndex, int itemID);
   void SetMode();
-  void OnLanguageChanged();
   void ShowCounters(const ViewData& viewData);
   void ShowMarketHeader(const ViewData& viewData);
   void InitSlotList(std::vector<SlotUI*>& slots, std::size_t count, SlotType type);
@@ -109,7 +108,6 @@ class PrepareUI : public Singleton<PrepareUI> {
   std::vector<SlotUI*> marketSlots_;
   std::vector<SlotUI*> characterSlots_;
   std::vector<SlotUI*> taskSlots_;
-  int shownTurn_ = 0;
 
   Ref<SlotUI> standbySlot_;  // also the slot that is being dragged
   ShownCard standbyCard_;

@@ -4,7 +4,6 @@
 #include "game/prepare/prepare_layout.h"
 #include "game/prepare/prepare_texts.h"
 #include "game/widgets/empty_ui.h"
-#include "game/widgets/show_dialog_tip.h"
 
 namespace lantern::game {
 namespace {
@@ -17,40 +16,39 @@ constexpr float kCounterButtonHeight = 150;
 // A point of the stall's picture, which counts from its top left corner.
 constexpr Vec2 OnStall(float x, float y) { return {x - kStall.size.x / 2, kStall.size.y / 2 - y}; }
 
-Node& Explained(Node& node, int tipKey, bool above) { return node.With<ShowDialogTip>(tipKey, true, above); }
-
 Image& AddNameBoard(Node& stall) {
-  Node& board = Explained(AddBox(stall, "NameBoard", {OnStall(820, 144), {540, 116}}), text::kMarketTip, false);
+  Node& board = Explained(AddBox(stall, "NameBoard", {OnStall(820, 144), {540, 116}}), text::kMarketTip);
   AddText(board.With<HitArea>(), text::kMarket, {{-55, 0}, {340, 116}}, theme::kHeadingText).Bold();
   return AddPicture(board, {}, {{185, 0}, {108, 108}});
 }
 
 Label& AddPriceSign(Node& stall) {
-  Node& sign = Explained(AddBox(stall, "PriceSign", {OnStall(1428, 500), {196, 230}}), text::kPriceTip, false);
+  Node& sign = Explained(AddBox(stall, "PriceSign", {OnStall(1428, 500), {196, 230}}), text::kPriceTip);
   sign.Rotated(-3).Attach<Image>("ui/pinned_paper").Sliced(96, 0.5f).Hittable();
   AddPicture(sign, "ui/coin", {{-40, 14}, {76, 76}});
   AddText(sign, text::kEach, {{0, -62}, {160, 60}}, theme::kSmallText, theme::kSoftInk);
   return AddLabel(sign, {{38, 14}, {76, 110}}, theme::kHeadingText, theme::kVermilion).Bold();
 }
 
-Button& AddCounterButton(Node& stall, std::string_view name, float x, float width, const ButtonLook& look, int tipKey) {
-  Button& button = AddButton(stall, std::string(name), {OnStall(x, 1470), {width, kCounterButtonHeight}}, look);
-  Explained(button.GetNode().Tagged(std::string(name)), tipKey, true);
+Button& AddCounterButton(Node& stall, std::string_view tag, float x, float width, const ButtonLook& look, int tipKey) {
+  Button& button =
+      AddButton(stall, fmt::format("{}Button", tag), {OnStall(x, 1470), {width, kCounterButtonHeight}}, look);
+  Explained(button.GetNode().Tagged(std::string(tag)), tipKey);
   return button;
 }
 
 // Moves the button's word aside for a coin and the price.
 Label& AddRefreshPrice(Button& refresh) {
-  Node& word = refresh.GetNode().GetInChildren<Label>()->GetNode().At(-62, 8).Sized(270, 110);
-  AddPicture(*word.Parent(), "ui/coin", {{122, 8}, {76, 76}});
-  return AddLabel(*word.Parent(), {{228, 8}, {130, 110}}, theme::kButtonText).Bold().Aligned(kLeft);
+  Node& word = refresh.GetNode().GetInChildren<Label>()->GetNode().At(-45, 8).Sized(290, 110);
+  AddPicture(*word.Parent(), "ui/coin", {{146, 8}, {76, 76}});
+  return AddLabel(*word.Parent(), {{242, 8}, {110, 110}}, theme::kButtonText).Bold().Aligned(kLeft);
 }
 
 }  // namespace
 
 StallLayout BuildStall(Node& root) {
   Node& stall = AddBox(root, "Market", kStall).With<Image>("ui/market_stall").With<EmptyUI>().With<MarketUIMove>();
-  Explained(AddBox(stall, "Merchant", {OnStall(1372, 1100), {432, 540}}).With<Merchant>(), text::kMerchantTip, true);
+  Explained(AddBox(stall, "Merchant", {OnStall(1372, 1100), {432, 540}}).With<Merchant>(), text::kMerchantTip);
   AddPicture(stall, "ui/market_counter", {OnStall(820, 1445), {1640, 230}});
 
   Button& refresh =

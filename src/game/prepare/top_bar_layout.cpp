@@ -3,7 +3,6 @@
 #include "game/prepare/prepare_layout.h"
 #include "game/prepare/prepare_texts.h"
 #include "game/widgets/empty_ui.h"
-#include "game/widgets/show_dialog_tip.h"
 
 namespace lantern::game {
 namespace {
@@ -19,7 +18,7 @@ constexpr float kHeartPitch = 108;
 Node& AddSection(Node& bar, std::string name, float fromX, float toX, int tipKey) {
   Node& section = AddBox(bar, std::move(name), {{(fromX + toX) / 2, 0}, {toX - fromX, kBarSize.y}});
   section.Add("Rule").Anchored(kRight).Sized(5, 96).With<Image>(theme::kWood.WithAlpha(0.3f));
-  return section.With<HitArea>().With<ShowDialogTip>(tipKey, fromX > 0, false);
+  return Explained(section.With<HitArea>(), tipKey);
 }
 
 Label& AddNumber(Node& section, Box box) { return AddLabel(section, box, theme::kHeadingText).Bold(); }
@@ -27,7 +26,7 @@ Label& AddNumber(Node& section, Box box) { return AddLabel(section, box, theme::
 Button& AddBarButton(Node& bar, std::string name, Box box, int textKey, Sprite icon, int tipKey) {
   Button& button =
       AddButton(bar, std::move(name), box, {.textKey = textKey, .icon = icon, .textSize = theme::kBodyText});
-  button.GetNode().Attach<ShowDialogTip>(tipKey, true, false);
+  Explained(button.GetNode(), tipKey);
   return button;
 }
 
@@ -47,12 +46,13 @@ TopBarLayout BuildTopBar(Node& root) {
       .SetText("/" + std::to_string(Settings::winGoal));
 
   Node& day = AddSection(bar, "Day", -140, 200, text::kDayTip);
+  AddText(day, text::kDay, {{-70, -6}, {140, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
 
   Node& money = AddSection(bar, "Money", 200, 640, text::kMoneyTip);
-  AddPicture(money, "ui/coin", {{-135, 0}, kIconSize});
+  AddPicture(money, "ui/coin", {{-120, 0}, kIconSize});
 
   Node& level = AddSection(bar, "Level", 640, 1210, text::kLevelTip);
-  AddText(level, text::kLevel, {{-205, -6}, {110, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
+  AddText(level, text::kLevel, {{-215, -6}, {110, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
   Node& levelUpBar = AddBox(level, "Experience", {{90, 0}, {330, 76}});
   levelUpBar.Attach<Image>("ui/bar_track").Sliced(28);
   Node& fill = levelUpBar.Add("Fill").Anchored({0, 0}, {0, 1});
@@ -63,10 +63,10 @@ TopBarLayout BuildTopBar(Node& root) {
       .userNameText = AddLabel(team, {{85, 0}, {540, 110}}, theme::kButtonText).Bold().Aligned(kLeft).Literal(),
       .heartsParent = hearts.Add("HeartIcons"),
       .progressText = AddNumber(wins, {{0, 0}, {100, 120}}),
-      .turnText = AddLabel(day, {.size = {300, 120}}, theme::kButtonText).Bold(),
-      .playerMoneyText = AddNumber(money, {{0, 0}, {150, 120}}),
-      .moneyNextTurnText = AddLabel(money, {{135, -6}, {130, 100}}, theme::kBodyText, theme::kSoftInk),
-      .levelText = AddNumber(level, {{-115, 0}, {70, 120}}),
+      .turnText = AddNumber(day, {{65, 0}, {110, 120}}),
+      .playerMoneyText = AddNumber(money, {{0, 0}, {124, 120}}),
+      .moneyNextTurnText = AddLabel(money, {{132, -6}, {130, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
+      .levelText = AddNumber(level, {{-120, 0}, {70, 120}}),
       .levelUpBar = levelUpBar,
       .levelUpProgressBar = fill,
       .levelUpProgressText = OverPicture(AddLabel(levelUpBar, {.size = {300, 76}}, theme::kSmallText)).Bold(),
