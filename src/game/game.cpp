@@ -13,11 +13,13 @@
 #include "game/services/command_center.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
+#include "game/shell/local_store.h"
 #include "game/shell/main_menu_ui.h"
 #include "game/shell/scene_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/shell/tap_tap_verify.h"
 #include "game/shell/title_page_ui.h"
+#include "game/shell/title_scene.h"
 #include "game/stage/audio_manager.h"
 #include "game/stage/camera_manager.h"
 #include "game/stage/fighter_control.h"
@@ -29,7 +31,6 @@
 #include "game/story/opening_story.h"
 #include "game/story/story_event_manager.h"
 #include "game/tutorial/tutorial_ui.h"
-#include "game/widgets/kit.h"
 #include "game/widgets/log_text.h"
 #include "game/widgets/tool_tip_ui.h"
 #include "game/widgets/window_fitting.h"
@@ -43,7 +44,8 @@ Node& AddLayer(Node& parent, std::string name) { return parent.Add(std::move(nam
 void AddServices(Node& services, const Config& config, std::optional<std::uint64_t> seed) {
   services.Add("Resources").Attach<ResourceManager>();
   services.Add("Client").Attach<ClientManager>(config);
-  services.Add("Store").Attach<TapTapVerify>(config);
+  StoreClient& store = services.Add("Store").Attach<LocalStore>(config);
+  services.Add("StoreLogin").Attach<TapTapVerify>(config, store);
   services.Add("Localization").Attach<LocalizationManager>();
   services.Add("Audio").Attach<AudioManager>();
   services.Add("Camera").Attach<CameraManager>();
@@ -77,7 +79,7 @@ Views AddViewLayers(Node& world, Node& overlay) {
 }
 
 void FillViews(const Views& views, const Config& config) {
-  AddBackdrop(views.titleScene, "backdrops/title");
+  BuildTitleScene(views.titleScene);
   views.titlePageUI.Attach<TitlePageUI>(config);
   views.mainMenuUI.Attach<MainMenuUI>(config);
   views.storyPanel.Attach<OpeningStory>();

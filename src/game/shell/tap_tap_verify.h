@@ -1,14 +1,59 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/services/config.h"
 #include "game/services/singleton.h"
+#include "game/shell/store_client.h"
 
 namespace lantern::game {
 
-// The store login and its compliance check.
+// A store login, as it is saved.
+struct TapData {
+  std::string name;
+  std::string uniontId;
+
+  LANTERN_FIELDS(TapData, name, uniontId)
+};
+
+// On TapTap, keeps the player's store login and asks the store whether that player may play. A refusal ends a running
+// game whenever it comes. On Steam it does nothing.
 class TapTapVerify : public Singleton<TapTapVerify> {
  public:
-  explicit TapTapVerify(const Config&) {}
+  enum class Compliance { Refused = -1, Waiting, Allowed };
+
+  // `store` must outlive this.
+  TapTapVerify(const Config& config, StoreClient& store);
+
+  // The answer arrives later, in `valid`.
+  void StartupCompliance();
+  // A success is saved and raises TapLogInEvent; anything else is only logged.
+  void LogInTapAsync();
+  // Also forgets the saved login.
+  void LogOut();
+
+  // False when the file is missing or unreadable, which leaves no login.
+  bool ReadTapData();
+  void SaveTapData() const;
+  void ClearTapData();
+  bool ExistTapData() const { return tapData_.has_value(); }
+
+  bool tapLoginSuccess() const { return ExistTapData(); }
+  std::string tapName() const { return tapData_ ? tapData_->name : ""; }
+  Compliance valid() const { return valid_; }
+
+ private:
+  void Start() override;
+  void OnCompliance(int code);
+  void Refuse();
+  void OnLogin(const StoreClient::LoginResult& result);
+
+  StoreClient& store_;
+  const StoreClient::Options options_;
+  const std::string path_;
+  std::optional<TapData> tapData_;
+  Compliance valid_ = Compliance::Waiting;
 };
 
 }  // namespace lantern::game

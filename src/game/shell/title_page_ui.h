@@ -2,13 +2,40 @@
 
 #include "game/services/config.h"
 #include "game/services/singleton.h"
+#include "game/shell/title_page_layout.h"
 
 namespace lantern::game {
 
-// The first view of the game.
+// The first view of the game. On TapTap it asks for the store login first, and its start button waits for the store's
+// leave to play. A link to an outside page is offered only when the configuration gives its address.
 class TitlePageUI : public Singleton<TitlePageUI> {
  public:
-  explicit TitlePageUI(const Config&) {}
+  explicit TitlePageUI(const Config& config);
+
+  void StartGame();
+  void LoginTap();
+  void LogOutTap();
+
+  void OpenQQPage();
+  void OpenFeedbackPage();
+  void OpenTapPage();
+  void OpenSteamPage();
+
+ private:
+  void OnEnable() override;
+  void Update(float dt) override;
+
+  void SetInputEnable(bool enable);
+  void ShowLinks();
+  void ShowStartOrLogin();
+  Routine Enter();
+  Routine CheckAndLeave();
+  Routine Leave();
+
+  const Config config_;
+  TitlePageLayout ui_ = BuildTitlePage(GetNode());
+  RoutineHandle entering_;
+  bool inputEnable_ = true;
 };
 
 }  // namespace lantern::game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/services/config.h"
+#include "game/services/singleton.h"
+#include "game/shell/store_client.h"
+
+namespace lantern::game {
+
+// Stands in for the store's client library. After a moment it answers with the configuration's account and compliance
+// code; an account without a name is a player who cancels the login.
+class LocalStore : public Singleton<LocalStore>, public StoreClient {
+ public:
+  explicit LocalStore(const Config& config);
+
+  void Init(const Options&) override { initialised_ = true; }
+  void RegisterComplianceCallback(ComplianceCallback callback) override { onCompliance_ = std::move(callback); }
+  void StartupCompliance(const std::string& unionId) override;
+  void Login(const std::vector<std::string>& scopes, LoginCallback callback) override;
+  // Answers that are still on their way are lost.
+  void Logout() override { StopAllRoutines(); }
+
+  // Reports a new code unasked, as the store does when play time runs out. Later checks get it too.
+  void ChangeComplianceCode(int code);
+  bool initialised() const { return initialised_; }
+
+ private:
+  Routine AnswerCompliance();
+  Routine AnswerLogin(LoginCallback callback);
+
+  std::string accountName_;
+  std::string accountUnionId_;
+  int complianceCode_;
+  bool initialised_ = false;
+  ComplianceCallback onCompliance_;
+};
+
+}  // namespace lantern::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "game/widgets/kit.h"
+#include "model/user_records.h"
+
+namespace lantern::game {
+
+// A row of the ranking: a place, a head, a name and a score.
+class RankingItem : public Component {
+ public:
+  RankingItem();
+
+  // Names are filtered, and those of other players hidden when the settings say so.
+  void SetRankingItem(const UserData& userData, int rank);
+
+ private:
+  Image& plate_;
+  Image& medal_;
+  Label& rankText_;
+  Image& head_;
+  Label& userName_;
+  Label& scoreText_;
+};
+
+// The window with the server's best players and the player's own place. It asks afresh each time it is shown.
+class RankingListUI : public Component {
+ public:
+  RankingListUI();
+
+  void CloseRankingList() { GetNode().Hide(); }
+
+ private:
+  void OnEnable() override;
+
+  Dialog dialog_;
+  Node& emptyNote_;
+  std::vector<RankingItem*> items_;
+  RankingItem& myItem_;
+};
+
+}  // namespace lantern::game

@@ -1,0 +1,104 @@
+#include "game/shell/tap_tap_verify.h"
+
+#include "engine/engine.h"
+#include "game/prepare/prepare_ui.h"
+#include "game/services/client_manager.h"
+#include "game/services/event_handler.h"
+#include "game/services/localization.h"
+#include "game/shell/shell_texts.h"
+#include "game/widgets/tool_tip_ui.h"
+#include "model/json_forms.h"
+#include "net/whole_file.h"
+
+namespace lantern::game {
+
+TapTapVerify::TapTapVerify(const Config& config, StoreClient& store)
+    : store_(store),
+      options_{.clientId = config.tapClientId,
+               .clientToken = config.tapClientToken,
+               .showSwitchAccount = false,
+               .useAgeRange = true},
+      path_(ClientManager::Instance()->Saves().jsonFolder + "tapData.sav") {
+  if (config.platform == GamePlatform::TapTap) ReadTapData();
+}
+
+void TapTapVerify::Start() {
+  if (ClientManager::Instance()->platform != GamePlatform::TapTap) return;
+  store_.Init(options_);
+  store_.RegisterComplianceCallback(
+      [this](int code, const std::string&) { GetEngine().Post([this, code] { OnCompliance(code); }); });
+}
+
+void TapTapVerify::StartupCompliance() {
+  LogInfo("startup compliance");
+  valid_ = Compliance::Waiting;
+  if (tapData_ && !tapData_->uniontId.empty()) {
+    store_.StartupCompliance(tapData_->uniontId);
+  } else {
+    Refuse();
+  }
+}
+
+void TapTapVerify::OnCompliance(int code) {
+  LogInfo("receive code {}", code);
+  if (code == StoreClient::kPlayAllowed) {
+    valid_ = Compliance::Allowed;
+    return;
+  }
+  PrepareUI::Instance()->EscToMainMenu();
+  Refuse();
+}
+
+void TapTapVerify::Refuse() {
+  valid_ = Compliance::Refused;
+  ToolTipUI::Instance()->ShowToastTip(LocalText(shell_text::kPlayRefused));
+}
+
+void TapTapVerify::LogInTapAsync() {
+  store_.Login({"public_profile"}, [this](StoreClient::LoginResult result) {
+    GetEngine().Post([this, result = std::move(result)] { OnLogin(result); });
+  });
+}
+
+void TapTapVerify::OnLogin(const StoreClient::LoginResult& result) {
+  using enum StoreClient::LoginResult::Status;
+  switch (result.status) {
+    case Success:
+      tapData_ = TapData{result.name, result.unionId};
+      SaveTapData();
+      EventHandler::CallTapLogInEvent();
+      LogInfo("登录成功，当前用户 ID：{}", result.unionId);
+      break;
+    case Cancelled: LogInfo("用户取消登录"); break;
+    case Failed: LogWarning("登录失败，出现异常：{}", result.failure); break;
+  }
+}
+
+void TapTapVerify::LogOut() {
+  store_.Logout();
+  ClearTapData();
+}
+
+bool TapTapVerify::ReadTapData() {
+  tapData_.reset();
+  const std::optional<std::string> text = net::ReadWholeFile(path_);
+  if (!text) return false;
+  LogInfo("UserDataPath: {}", path_);
+  try {
+    tapData_ = FromJson<TapData>(*text);
+  } catch (const DataError& error) {
+    LogWarning("{}: {}", path_, error.what());
+  }
+  return ExistTapData();
+}
+
+void TapTapVerify::SaveTapData() const {
+  if (tapData_) net::ReplaceWholeFile(path_, ToJson(*tapData_));
+}
+
+void TapTapVerify::ClearTapData() {
+  tapData_.reset();
+  net::RemoveFile(path_);
+}
+
+}  // namespace lantern::game

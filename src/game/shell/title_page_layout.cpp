@@ -1,0 +1,66 @@
+#include "game/shell/title_page_layout.h"
+
+#include "engine/widgets/arranger.h"
+#include "game/shell/shell_kit.h"
+#include "game/shell/shell_texts.h"
+#include "game/shell/title_scene.h"
+#include "game/widgets/scenery_motion.h"
+
+namespace lantern::game {
+namespace {
+
+using namespace shell_text;
+
+constexpr Vec2 kCastSize{1260, 1155};
+constexpr Box kMainButton{{0, -200}, {900, 250}};
+
+// `inward` is the direction from its corner to the middle of the screen.
+TitlePageLayout::Cast AddCast(Node& root, Sprite picture, Vec2 corner, float inward, float breathSeconds) {
+  Node& cast = root.Add("Cast").Docked(corner).Sized(kCastSize);
+  Breathe(cast.Add("Picture").Docked(kBottom).Sized(kCastSize).With<Image>(picture), breathSeconds);
+  return {cast, {inward * 60, 20}, {-inward * (kCastSize.x + 60), 20}};
+}
+
+Node& AddLogo(Node& root) {
+  Node& logo = root.Add("Logo").At(0, 520);
+  logo.Attach<TweenActivator>(
+      kTitlePageFade, [](Node& node) { Scale(node.Scaled(1), 1.25f, 0.6f).Eased(Ease::InBack); }, Vec2(1));
+  AddPicture(logo, "ui/logo", {.size = {1980, 946}}).GetNode().Attach<AnimateWhileShown>([](Node& node) {
+    Move(node.At(0, -12), {0, 12}, 2.6f).Eased(Ease::InOutSine).Looped(kForever, LoopMode::Yoyo);
+  });
+  return logo;
+}
+
+}  // namespace
+
+TitlePageLayout BuildTitlePage(Node& root) {
+  Node& fog = AddFog(root);
+  const TitlePageLayout::Cast left = AddCast(root, "title/cast_left", kBottomLeft, 1, 1.5f);
+  const TitlePageLayout::Cast right = AddCast(root, "title/cast_right", kBottomRight, -1, 1.8f);
+  Node& logo = AddLogo(root);
+
+  Node& buttons = root.Add("Buttons").Stretched();
+  Label& version = OverPicture(AddLabel(buttons, {{0, 60}, {400, 70}}, theme::kSmallText));
+  version.GetNode().Anchored(kBottom);
+  Node& links = AddBox(buttons, "Links", {{0, -760}, {980, 340}});
+  links.Attach<Grid>(2, 40, 20).Aligned(kTop);
+
+  return {.fogGroup = fog,
+          .leftCharacters = left,
+          .rightCharacters = right,
+          .titlePageGroup = logo,
+          .uiGroup = buttons,
+          .versionText = version,
+          .startGameBt = AddButton(buttons, "Start", kMainButton,
+                                   {.textKey = kStart, .style = ButtonStyle::Red, .textSize = theme::kTitleText}),
+          .tapLoginBt = AddButton(buttons, "LogIn", kMainButton,
+                                  {.textKey = kTapLogIn, .style = ButtonStyle::Jade, .textSize = theme::kHeadingText}),
+          .settingsBt = AddSideButton(buttons, "OpenSettings", kSettings, "ui/icon_settings", {-255, -480}),
+          .exitBt = AddSideButton(buttons, "Quit", kQuit, "ui/close", {255, -480}),
+          .qqBt = AddSideButton(links, "ChatGroup", kChatGroup, "ui/icon_chat"),
+          .feedBackBt = AddSideButton(links, "Feedback", kFeedback, "ui/icon_feedback"),
+          .discordBt = AddSideButton(links, "Suggestions", kSuggestions, "ui/icon_edit"),
+          .tapWishListBt = AddSideButton(links, "StorePage", kStorePage, "ui/icon_store")};
+}
+
+}  // namespace lantern::game

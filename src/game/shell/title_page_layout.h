@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/widgets/kit.h"
+
+namespace lantern::game {
+
+struct TitlePageLayout {
+  // A group of characters, with its places on the screen and off to the side.
+  struct Cast {
+    Node& node;
+    Vec2 onScreen;
+    Vec2 aside;
+  };
+
+  Node& fogGroup;
+  Cast leftCharacters;
+  Cast rightCharacters;
+  Node& titlePageGroup;
+  Node& uiGroup;
+  Label& versionText;
+  Button& startGameBt;
+  Button& tapLoginBt;
+  Button& settingsBt;
+  Button& exitBt;
+  Button& qqBt;
+  Button& feedBackBt;
+  Button& discordBt;
+  Button& tapWishListBt;
+};
+
+TitlePageLayout BuildTitlePage(Node& root);
+
+}  // namespace lantern::game

@@ -1,0 +1,126 @@
+#include "game/shell/title_page_ui.h"
+
+#include "engine/engine.h"
+#include "game/services/event_handler.h"
+#include "game/shell/scene_manager.h"
+#include "game/shell/settings_ui.h"
+#include "game/shell/shell_kit.h"
+#include "game/shell/tap_tap_verify.h"
+#include "game/shell/title_scene.h"
+#include "game/stage/audio_manager.h"
+#include "game/stage/fighter_control.h"
+#include "game/widgets/scenery_motion.h"
+
+namespace lantern::game {
+namespace {
+
+constexpr float kCastSeconds = 0.3f;
+
+}  // namespace
+
+TitlePageUI::TitlePageUI(const Config& config) : config_(config) {
+  ui_.versionText.SetText(Settings::version);
+  ui_.startGameBt.OnClick([this] { StartGame(); });
+  ui_.tapLoginBt.OnClick([this] { LoginTap(); });
+  ui_.settingsBt.OnClick([] { SettingsUI::Instance()->OpenSettingsUI(); });
+  ui_.exitBt.OnClick([] { SceneManager::Instance()->ExitGame(); });
+  ui_.qqBt.OnClick([this] { OpenQQPage(); });
+  ui_.feedBackBt.OnClick([this] { OpenFeedbackPage(); });
+  ui_.discordBt.OnClick([this] { OpenFeedbackPage(); });
+  ui_.tapWishListBt.OnClick([this] { OpenTapPage(); });
+}
+
+void TitlePageUI::OnEnable() {
+  ui_.fogGroup.SetAlpha(1);
+  SetInputEnable(true);
+  WhileEnabled(EventHandler::TapLogInEvent.Add([this] { ShowStartOrLogin(); }));
+  FighterControl::Instance()->SetFightersActive(false);
+  ShowLinks();
+  ShowStartOrLogin();
+  entering_ = StartRoutine(Enter());
+}
+
+void TitlePageUI::Update(float) {
+  SettingsUI& settings = *SettingsUI::Instance();
+  if (GetEngine().GetInput().WasPressed(Key::Escape) && settings.isOpen()) settings.CloseSettingsUI();
+}
+
+void TitlePageUI::SetInputEnable(bool enable) {
+  inputEnable_ = enable;
+  ui_.uiGroup.IgnorePointer(!enable);
+}
+
+void TitlePageUI::ShowLinks() {
+  ui_.qqBt.GetNode().SetActive(!config_.chatGroupLink.empty());
+  ui_.feedBackBt.GetNode().SetActive(!config_.feedbackLink.empty());
+  ui_.discordBt.GetNode().SetActive(!config_.feedbackLink.empty() && config_.platform == GamePlatform::Steam);
+  ui_.tapWishListBt.GetNode().SetActive(!config_.tapStoreLink.empty());
+}
+
+void TitlePageUI::ShowStartOrLogin() {
+  const bool mayStart = config_.platform == GamePlatform::Steam || TapTapVerify::Instance()->tapLoginSuccess();
+  ui_.startGameBt.GetNode().SetActive(mayStart);
+  ui_.tapLoginBt.GetNode().SetActive(!mayStart);
+}
+
+Routine TitlePageUI::Enter() {
+  EventHandler::CallZoomEvent(ZoomScene::kMenu, 0);
+  EventHandler::CallZoomEvent(ZoomScene::kTitle, 0.3f);
+  ui_.uiGroup.SetAlpha(0);
+  for (const auto& cast : {ui_.leftCharacters, ui_.rightCharacters}) cast.node.At(cast.aside);
+  Fade(ui_.titlePageGroup.SetAlpha(0), 1, 0.2f);
+  co_await Seconds(0.2f);
+  co_await NextFrame();
+  Fade(ui_.uiGroup, 1, 0.2f);
+  for (const auto& cast : {ui_.leftCharacters, ui_.rightCharacters}) Move(cast.node, cast.onScreen, kCastSeconds);
+}
+
+void TitlePageUI::StartGame() {
+  if (!inputEnable_) return;
+  SetInputEnable(false);
+  StartRoutine(config_.platform == GamePlatform::TapTap ? CheckAndLeave() : Leave());
+}
+
+Routine TitlePageUI::CheckAndLeave() {
+  TapTapVerify* store = TapTapVerify::Instance();
+  store->StartupCompliance();
+  co_await Until([store] { return store->valid() != TapTapVerify::Compliance::Waiting; });
+  if (store->valid() == TapTapVerify::Compliance::Allowed) {
+    co_await Leave();
+  } else {
+    SetInputEnable(true);
+  }
+}
+
+Routine TitlePageUI::Leave() {
+  entering_.Stop();
+  EventHandler::ActivateTweenAnimEvent(kTitlePageFade);
+  PlaySound(SoundName::Door);
+  Fade(ui_.uiGroup, 0, 0.1f);
+  co_await Seconds(0.2f);
+  EventHandler::CallZoomEvent(ZoomScene::kMenu, 0.5f);
+  for (const auto& cast : {ui_.leftCharacters, ui_.rightCharacters}) Move(cast.node, cast.aside, kCastSeconds);
+  co_await Seconds(0.2f);
+  Fade(ui_.titlePageGroup, 0, 0.2f);
+  co_await Seconds(0.2f);
+  SceneManager::Instance()->LoadMainMenuFromTitlePage();
+  co_await Seconds(0.3f);
+  Fade(ui_.fogGroup, 0, 0.4f);
+  co_await Seconds(0.4f);
+  GetNode().Hide();
+}
+
+void TitlePageUI::LoginTap() { TapTapVerify::Instance()->LogInTapAsync(); }
+
+void TitlePageUI::LogOutTap() {
+  TapTapVerify::Instance()->LogOut();
+  SettingsUI::Instance()->CloseSettingsUI();
+  ShowStartOrLogin();
+}
+
+void TitlePageUI::OpenQQPage() { OpenOutsidePage(GetEngine(), config_.chatGroupLink); }
+void TitlePageUI::OpenFeedbackPage() { OpenOutsidePage(GetEngine(), config_.feedbackLink); }
+void TitlePageUI::OpenTapPage() { OpenOutsidePage(GetEngine(), config_.tapStoreLink); }
+void TitlePageUI::OpenSteamPage() { OpenOutsidePage(GetEngine(), config_.steamStoreLink); }
+
+}  // namespace lantern::game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/common.h"
+
+namespace lantern::game {
+
+// The key of TweenAnimEvent with which the title page takes its leave.
+inline constexpr char kTitlePageFade[] = "TitlePageFade";
+
+// The road behind the title page and the main menu. It draws nearer to the gate with each step into the menus.
+void BuildTitleScene(Node& root);
+
+}  // namespace lantern::game
