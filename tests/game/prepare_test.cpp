@@ -376,7 +376,7 @@ TEST(PreparationRun, LeavingEndsTheRunAndTheNextStartsClean) {
   PrepareUI::Instance()->EscToMainMenu();
   game.Wait(20);
   EXPECT_TRUE(game.Find("MainMenu").IsShown());
-  EXPECT_FALSE(game.Find("BattleResult").IsShown());
+  EXPECT_FALSE(game.Find("BattleResult/Continue").IsShown());
 }
 
 TEST(PreparationRun, TheDebugInputAddsOnlyCardsThatExist) {
