@@ -275,6 +275,16 @@ TEST_F(Stage, FloatingTextsStayOnTheScreenAndOffEachOther) {
   EXPECT_EQ(taken.size(), 4);
 }
 
+TEST_F(Stage, ADamageNumberKeepsOffTheBadgesOfTheRowAbove) {
+  OpenBattle(8);
+  ViewData record = BattleRecord(8);
+  record.enemiesAnim[0].animType = AnimType::SufferAttack;
+  Begin(record);
+  const Rect number = Playing("FloatingTexts").at(0)->ScreenBounds();
+  EXPECT_LT(number.Center().y + 80, enemies[4]->BadgeBounds().min.y);
+  EXPECT_GT(number.min.y, enemies[0]->BadgeBounds().max.y);
+}
+
 TEST_F(Stage, NotebookObjectsGoBackToThePoolOfTheirTag) {
   Node& line = pools.GetNoteLine();
   Node& enemy = pools.GetNoteEnemy();

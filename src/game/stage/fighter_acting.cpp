@@ -13,7 +13,7 @@ namespace lantern::game {
 namespace {
 
 // Above the feet, clear of the badges.
-constexpr Vec2 kSufferAttackPos{0, 70};
+constexpr Vec2 kSufferAttackPos{0, 60};
 constexpr float kBlowLandsAfter = 0.3f;
 
 bool IsItem(int id) { return ResourceManager::Instance()->GetItemDetails(id) != nullptr; }

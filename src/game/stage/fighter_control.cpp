@@ -51,6 +51,14 @@ void FighterControl::OnEnable() {
   WhileEnabled(EventHandler::RunEndedEvent.Add([this] { ClearFighters(); }));
 }
 
+std::vector<Rect> FighterControl::BadgeBounds() const {
+  std::vector<Rect> bounds;
+  for (const Figures* side : {&teammates_, &enemies_}) {
+    for (const FighterUI* figure : *side) bounds.push_back(figure->BadgeBounds());
+  }
+  return bounds;
+}
+
 void FighterControl::SetFightersActive(bool active) {
   if (!active) ClearFighters();
   fightersContent_.SetActive(active);

@@ -19,6 +19,9 @@ class FighterControl : public Singleton<FighterControl> {
   const std::vector<FighterUI*>& teammates() const { return teammates_; }
   const std::vector<FighterUI*>& enemies() const { return enemies_; }
 
+  // Where on the screen the figures show their numbers.
+  std::vector<Rect> BadgeBounds() const;
+
   // Hiding the figures also clears them, so that none comes back over the next view.
   void SetFightersActive(bool active);
   // Returns every figure to the pool.

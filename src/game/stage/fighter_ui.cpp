@@ -130,6 +130,10 @@ void FighterUI::UpdateWearEquips(const std::array<int, 2>& equipIds) {
 
 void FighterUI::SetAnimSpeed(float speed) { ui_.puppet.animator.SetSpeed(speed); }
 
+Rect FighterUI::BadgeBounds() const {
+  return {ui_.attack.GetNode().ScreenBounds().min, ui_.life.GetNode().ScreenBounds().max};
+}
+
 void FighterUI::SetVisible(bool visible) {
   SetDataDisplay(visible);
   ui_.flip.SetActive(visible);

@@ -43,6 +43,8 @@ class FighterUI : public Component {
 
   // False once it has died.
   bool IsBodyShown() const { return ui_.puppet.body.IsActive(); }
+  // On the screen, around attack and life.
+  Rect BadgeBounds() const;
   // The puppet and its numbers; off while it is dragged.
   void SetVisible(bool visible);
   void SetDataDisplay(bool shown) { ui_.data.SetActive(shown); }

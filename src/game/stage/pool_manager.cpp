@@ -4,6 +4,7 @@
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
+#include "game/stage/fighter_control.h"
 #include "game/stage/fighter_ui.h"
 #include "game/stage/sound_queue.h"
 #include "game/stage/view_manager.h"
@@ -20,6 +21,7 @@ constexpr float kChangeMessageSeconds = 0.4f;
 constexpr float kFlyTextSeconds = 1;
 constexpr float kDamageSeconds = 1.5f;
 constexpr float kDamageTextSize = 200;
+constexpr float kDamageRise = 310;  // from the face to above the head
 constexpr Vec2 kOffScreen = WorldUnits(-1000, -1000);
 
 constexpr char kNoteLineTag[] = "noteLine";
@@ -155,8 +157,8 @@ void PoolManager::CallFlyTextEvent(std::string_view text, Vec2 position) {
 
 void PoolManager::CallDamageEffectEvent(int number, Vec2 position) {
   const Color color = theme::ToColor(Settings::COLOR_ORANGE);
-  Float({.text = std::to_string(number), .color = color, .size = kDamageTextSize, .bold = true}, position,
-        kDamageSeconds / ViewManager::Instance()->animSpeed());
+  Float({.text = std::to_string(number), .color = color, .size = kDamageTextSize, .bold = true, .rise = kDamageRise},
+        position, kDamageSeconds / ViewManager::Instance()->animSpeed());
 }
 
 void PoolManager::InitSoundEffect(const SoundDetails& details) { sounds_.InitSoundEffect(details); }
@@ -168,7 +170,8 @@ Node& PoolManager::PlayEffect(EffectPool& pool, Vec2 position, float seconds) {
 }
 
 void PoolManager::Float(const FloatingText::Message& message, Vec2 position, float seconds) {
-  PlayEffect(damageNumberPool_, position, seconds).Get<FloatingText>()->Float(message, position, seconds);
+  FloatingText& text = *PlayEffect(damageNumberPool_, position, seconds).Get<FloatingText>();
+  text.Float(message, position, seconds, FighterControl::Instance()->BadgeBounds());
 }
 
 Routine PoolManager::ReleaseRoutine(EffectPool& pool, Ref<Node> object, float timeInterval) {
