@@ -41,6 +41,10 @@ std::vector<char> FindBreaks(const std::vector<StyledCharacter>& text) {
   // The language decides which way quotation marks face.
   const char* language = IsChinese(text) ? "zh" : "en";
   set_linebreaks_utf32(codes.data(), codes.size(), language, breaks.data());
+  // A pair such as "+1/+2" is read as one word.
+  for (size_t i = 1; i < codes.size(); ++i) {
+    if (codes[i - 1] == '/' && codes[i] == '+') breaks[i - 1] = LINEBREAK_NOBREAK;
+  }
   return breaks;
 }
 

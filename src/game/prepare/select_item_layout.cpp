@@ -11,11 +11,12 @@ namespace {
 constexpr int kHeadingKey = 110000510;
 
 constexpr float kCardSpacing = 1080;
-constexpr float kLeastCardHeight = 960;
+constexpr float kLeastCardHeight = 900;
 constexpr float kTrayY = -20;
-constexpr float kFoldedScale = 0.33f;
-// The bottom right corner of the folded cards, from that of the screen.
-constexpr Vec2 kFoldedCorner{-500, 30};
+// Over the buttons under the stall, which are locked meanwhile.
+constexpr Box kDock{{1090, -880}, {1640, 390}};
+constexpr float kFoldedHeight = 320;
+constexpr float kFoldedShift = 220;
 
 ItemTip* AddChoice(Node& cards, int index) {
   return &cards.Add(fmt::format("Choice{}", index)).Hide().With<HitArea>().Attach<ItemTip>(ItemTipShape::Choice);
@@ -30,14 +31,17 @@ SelectItemLayout BuildSelectItem(Node& root) {
   heading.Attach<Image>("ui/ribbon").Sliced({160, 0}, 1.25f);
   AddText(heading, kHeadingKey, {{0, 15}, {1100, 130}}, theme::kHeadingText, theme::kPaper).Bold();
 
+  Node& dock = AddPanel(content, PanelStyle::Dark, kDock).Hittable().GetNode().With<PopIn>(0.9f, 1.f);
+  AddText(dock, kHeadingKey, {{-540, 0}, {400, 260}}, theme::kHeadingText, theme::kPaper).Bold().Wrapped();
   Node& tray = content.Add("Tray");
   Node& cards = tray.Add("Cards");
   Animator& pop =
       cards.Attach<Animator>().On("pop", Clip().Offset(cards, {{0, {0, -260}}, {0.4f, {0, 0}, Ease::OutBack}}));
 
-  Button& fold = AddButton(content, "HideOrShow", {{-260, 130}, {420, 160}}, {kHeadingKey, "ui/icon_eye_shut"});
-  fold.GetNode().Anchored(kBottomRight).With<PopIn>(0.6f, 1.f);
-  return {content, body, heading, tray, pop, {AddChoice(cards, 0), AddChoice(cards, 1), AddChoice(cards, 2)}, fold};
+  Button& fold = AddButton(content, "HideOrShow", {{0, -990}, {420, 150}}, {kHeadingKey, "ui/icon_eye_shut"});
+  fold.GetNode().With<PopIn>(0.6f, 1.f);
+  return {content, body, heading, dock, tray, pop, {AddChoice(cards, 0), AddChoice(cards, 1), AddChoice(cards, 2)},
+          fold};
 }
 
 void SelectItemLayout::ArrangeCards() const {
@@ -57,10 +61,9 @@ void SelectItemLayout::ArrangeCards() const {
 }
 
 void SelectItemLayout::MoveTray(bool folded, float seconds) const {
-  const Vec2 half = tray.Size() * kFoldedScale / 2.f;
-  const Vec2 corner = content.LocalRect().Point(kBottomRight) + kFoldedCorner + Vec2(-half.x, half.y);
-  Move(tray, folded ? corner : Vec2(0, kTrayY), seconds);
-  Scale(tray, folded ? kFoldedScale : 1, seconds);
+  dock.SetActive(folded);
+  Move(tray, folded ? kDock.at + Vec2(kFoldedShift, 0) : Vec2(0, kTrayY), seconds);
+  Scale(tray, folded ? kFoldedHeight / tray.Size().y : 1, seconds);
 }
 
 }  // namespace lantern::game

@@ -14,6 +14,7 @@ struct SelectItemLayout {
   Node& content;
   Node& bgPanel;  // the dimming and the heading
   Node& heading;
+  Node& dock;                 // behind the cards while they are folded
   Node& tray;                 // holds the cards, which stay within reach when the body is folded away
   Animator& selectPanelAnim;  // trigger "pop"
   std::array<ItemTip*, 3> itemChoices;

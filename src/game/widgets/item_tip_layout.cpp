@@ -13,7 +13,8 @@ constexpr int kStacksText = 110000501;
 constexpr float kMargin = 44;
 constexpr float kLevelWidth = 170;
 constexpr float kKindHeight = 56;
-constexpr float kTermsPadding = 20;
+constexpr float kTermsMargin = 20;
+constexpr float kTermsPadding = 22;
 // The theme's sizes are meant for the screen.
 constexpr float kBodyText = theme::kBodyText / ItemTipLayout::kScale;
 constexpr float kSmallText = theme::kSmallText / ItemTipLayout::kScale;
@@ -42,10 +43,10 @@ Label& AddHeaderLabel(Node& root, std::string name, float left, float width, flo
   return label.Tinted(theme::kPaper).ShrinkToFit(theme::kSmallestText);
 }
 
-Node& AddStacksNote(Node& root, const Plan& plan) {
+Node& AddStacksNote(Node& root) {
   Node& note = root.Add("Stackable").Docked(kTopRight).At(-kMargin + 6, -156).Sized(190, kKindHeight);
   AddText(note, kStacksText, {{-32, 0}, {126, kKindHeight}}, kSmallText, theme::kSoftInk).Aligned(kRight);
-  AddPicture(note, "ui/mark_stack", {{67, 0}, Vec2(plan.badgeHeight * 0.6f + 8)});
+  AddPicture(note, "ui/mark_stack", {{68, 0}, Vec2(kKindHeight)});
   return note;
 }
 
@@ -61,8 +62,9 @@ ItemTipLayout BuildItemTip(Node& root, ItemTipShape shape) {
   Label& name = AddHeaderLabel(root, "Name", 140, 0, 58).Bold().Aligned(kLeft).Outlined(theme::kInk, 3.5f);
   Label& level = AddHeaderLabel(root, "Level", plan.width - kMargin - kLevelWidth, kLevelWidth, 40).Aligned(kRight);
 
+  Node& body = root.Add("Body").Stretched();
   const Vec2 pictureSize(plan.pictureSize);
-  Node& picture = AddFromCorner(root, "Picture", plan.pictureCentre, pictureSize).Pivoted(kCenter);
+  Node& picture = AddFromCorner(body, "Picture", plan.pictureCentre, pictureSize).Pivoted(kCenter);
   AddPicture(picture, "ui/glow", {.size = pictureSize * 1.3f}).Tinted(theme::kGold.WithAlpha(0.55f));
   Node& icons = picture.Add("Icons");
   Image& shadow = AddPicture(icons, {}, {Vec2(1, -1) * plan.pictureSize / 36.f, pictureSize});
@@ -76,18 +78,18 @@ ItemTipLayout BuildItemTip(Node& root, ItemTipShape shape) {
   StatBadge& life = AddStatBadge(picture, Stat::Life, badgeAt, plan.badgeHeight);
 
   const float textWidth = plan.width - kMargin - plan.textCorner.x;
-  Label& kind = AddFromCorner(root, "Kind", plan.textCorner, {textWidth, kKindHeight}).Attach<Label>("", kSmallText);
+  Label& kind = AddFromCorner(body, "Kind", plan.textCorner, {textWidth, kKindHeight}).Attach<Label>("", kSmallText);
   kind.Tinted(theme::kSoftInk).Aligned({plan.textAlignment.x, 0.5f});
-  Label& description = AddFromCorner(root, "Description", plan.textCorner + Vec2(0, kKindHeight + 6), {textWidth, 0})
+  Label& description = AddFromCorner(body, "Description", plan.textCorner + Vec2(0, kKindHeight + 6), {textWidth, 0})
                            .Attach<Label>("", kBodyText);
   description.Tinted(theme::kInk).Wrapped().Aligned(plan.textAlignment);
 
-  Node& terms = root.Add("Terms").Docked(kBottom).At(0, 34).Sized(plan.width - 68, 0);
+  Node& terms = root.Add("Terms").Docked(kBottom).At(0, kTermsMargin).Sized(plan.width - 2 * kTermsMargin, 0);
   terms.Attach<Image>("ui/panel_inset").Sliced(32);
   Label& termsText = terms.Add("Text").Stretched(kTermsPadding + 4, kTermsPadding).Attach<Label>("", kSmallText);
   termsText.Tinted(theme::kDarkWood).Wrapped().Aligned(kLeft);
 
-  return {shape, bg,          emblem, name,     level, shadow, icon, pop, attack, life, AddStacksNote(root, plan),
+  return {shape, bg,          emblem, name,     level, shadow, icon, pop, attack, life, AddStacksNote(root),
           kind,  description, terms,  termsText};
 }
 
@@ -100,13 +102,16 @@ void ItemTipLayout::Fit(float leastHeight) const {
   Node& description = itemDescription.GetNode();
   description.Sized(description.OwnSize().x, itemDescription.PreferredHeight());
   const float pictureBottom = plan.pictureCentre.y + plan.pictureSize * 0.42f + plan.badgeHeight / 2;
-  float height = std::max(description.Size().y - description.Position().y, pictureBottom) + kMargin - 6;
+  float height = std::max(description.Size().y - description.Position().y, pictureBottom) + kMargin - 4;
 
   if (terms.IsActive()) {
     terms.Sized(terms.OwnSize().x, termsText.PreferredHeight() + 2 * kTermsPadding + 1);
-    height += terms.Size().y + kTermsPadding;
+    height += terms.Size().y + kTermsMargin / 2;
   }
-  terms.Parent()->Sized(plan.width, std::max(height, leastHeight));
+  // Of the room to spare, a little more goes below the body than above it.
+  const float spare = std::max(leastHeight - height, 0.f);
+  description.Parent()->At(0, -0.4f * spare);
+  terms.Parent()->Sized(plan.width, height + spare);
 }
 
 }  // namespace lantern::game

@@ -91,7 +91,7 @@ SlotLayout BuildSlot(Node& root) {
           price,
           priceText,
           AddMark(group, "Stackable", "ui/mark_stack", kTopRight, {{-32, -28}, {80, 80}}).GetNode(),
-          AddMark(group, "NotForSale", "ui/mark_not_for_sale", kBottomRight, {{-44, 44}, {76, 76}}).GetNode(),
+          AddMark(group, "NotForSale", "ui/mark_not_for_sale", kBottomRight, {{-40, 40}, {66, 66}}).GetNode(),
           AddMark(group, "Lock", "ui/lock", kTop, {{0, -8}, {116, 116}}).GetNode().With<PopIn>(1.6f, 1.f),
           AddMark(group, "Eaten", "ui/mark_eaten", kCenter, {.size = {170, 170}}).GetNode().With<PopIn>(0.5f, 1.f),
           AddMark(root, "Died", "ui/mark_died", kCenter, {.size = {150, 150}}).GetNode()};

@@ -65,10 +65,12 @@ TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen) {
   return place;
 }
 
-TipPlace DefaultPlace(bool inBattle, const Rect& screen) {
-  if (inBattle) return {{0, screen.max.y}, kTop};
-  // Over the roof of the stall.
-  return {kCanvasSize / 2.f, kTopRight};
+TipPlace DefaultPlace(SlotType type, const Rect& screen) {
+  switch (type) {
+    case SlotType::Battle: return {{0, screen.max.y - 290}, kTop};  // under the speed and pause buttons
+    case SlotType::Market: return {{300, -480}, kBottomLeft};       // on the stall's counter
+    default: return {kCanvasSize / 2.f, kTopRight};                 // over its roof
+  }
 }
 
 }  // namespace lantern::game

@@ -34,7 +34,9 @@ struct TipPlace {
 TipPlace KeptOnScreen(TipPlace place, Vec2 size, const Rect& screen);
 // Above a slot in the lower half of the screen and below one in the upper half; beside it when the tip is too tall.
 TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen);
-// For a tip that stays while the player acts: clear of the bag, the stands and the merchant, or of the fighting.
-TipPlace DefaultPlace(bool inBattle, const Rect& screen);
+// For the tip of a selected or dragged slot: clear of all that its card can be dropped on.
+TipPlace DefaultPlace(SlotType type, const Rect& screen);
+// As near the middle of the screen as the last stand allows.
+inline constexpr TipPlace kFighterTipPlace{{700, 0}, kCenter};
 
 }  // namespace lantern::game

@@ -28,7 +28,6 @@ void ToolTipUI::OnEnable() {
   WhileEnabled(EventHandler::RunEndedEvent.Add([this] {
     HideAllTips();
     SetItemsHighlight(false);
-    SetTeammatesHighlight(false);
   }));
 }
 
@@ -59,7 +58,7 @@ void ToolTipUI::ShowItemToolTip(const SlotUI& slot, bool useDefaultPos) {
   // The catalogue fills the screen and nothing is dropped in it, so a pinned tip stays with its card.
   const bool atDefault = useDefaultPos && slot.slotType != SlotType::Collection;
   ShowAt(tip.GetNode(),
-         atDefault ? DefaultPlace(slot.slotType == SlotType::Battle, Screen())
+         atDefault ? DefaultPlace(slot.slotType, Screen())
                    : PlaceNearSlot(slot.GetNode().ScreenBounds(), tip.RestingSize(), Screen()),
          tip.RestingSize());
 }
@@ -69,7 +68,7 @@ void ToolTipUI::ShowFighterToolTip(const FighterUI& fighter) {
   if (!item) return;
   ItemTip& tip = ui_.itemToolTip;
   tip.SetFighterToolTip(&fighter, *item);
-  ShowAt(tip.GetNode(), DefaultPlace(false, Screen()), tip.RestingSize());
+  ShowAt(tip.GetNode(), kFighterTipPlace, tip.RestingSize());
 }
 
 void ToolTipUI::ShowDialogTip(std::string_view text, Vec2 position, bool showFromLeft, bool showFromUp) {
@@ -110,6 +109,8 @@ void ToolTipUI::SetItemsHighlight(bool highlight, bool validType, ItemType type)
   PrepareUI& prepare = *PrepareUI::Instance();
   prepare.SelectMode = highlight;
   ui_.highlightItems.SetActive(highlight);
+  // Both picks share the one select mode.
+  ui_.highlightTeammates.Hide();
   if (!highlight) {
     prepare.HighlightAllItems();
   } else if (validType) {
