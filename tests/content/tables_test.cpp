@@ -119,7 +119,7 @@ TEST(Cards, NameOnlyCardsThatExist) {
     std::ranges::copy_if(card.terms, std::back_inserter(named), [&](int term) { return !keywords.contains(term); });
     for (const ActionUnit& act : card.initialPlayResult) {
       if (act.actionType == ActType::GetItem || act.actionType == ActType::SummonAnimal) {
-        named.push_back(act.funcAmount.baseAmount);
+        named.insert(named.end(), {act.funcAmount.baseAmount, act.funcAmount.maxAmount});
       }
     }
     for (const int id : named) EXPECT_TRUE(id == 0 || table.Find(id)) << id;
@@ -136,8 +136,7 @@ TEST(Cards, ThatTheCodeNamesAreOfTheKindItExpects) {
       {Animal, {3001, Settings::ZombieID, Settings::ChickID, Settings::BadSpiritID}},
       {Animal, {bears.begin(), bears.end()}},
       {Food, {6001, Settings::MeatID, Settings::OrangeTeaID, Settings::WishWineID, Settings::PickledChickenFeetID}},
-      {Other, {3013, Settings::YuanBaoID, Settings::WishCoinID, Settings::FlowerID}},
-      {Egg, {Settings::BadEggID}},
+      {Other, {3013, Settings::YuanBaoID, Settings::WishCoinID, Settings::FlowerID, Settings::BadEggID}},
   };
   for (const auto& [type, ids] : kinds) {
     for (const int id : ids) {

@@ -27,7 +27,7 @@ struct Band {
   double last;
 };
 constexpr double kBandWidth = 0.2;
-constexpr std::array<Band, 2> kBands{{{0.17, 0.68}, {0.50, 0.80}}};  // by hard level
+constexpr std::array<Band, 2> kBands{{{0.17, 0.73}, {0.50, 0.83}}};  // by hard level
 
 // A record has one name for every reader, so each is given in both languages. By leading site.
 constexpr std::array<std::array<std::string_view, 4>, kMemberCount<Site>> kTeamNames{{
