@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/toggle.h"
+#include "game/battle/battle_result_tip.h"
+#include "game/battle/battle_ui.h"
+#include "game/services/campaign_manager.h"
+#include "game/services/client_manager.h"
+#include "game/services/resource_manager.h"
+#include "game/stage/view_manager.h"
+#include "harness/test_game.h"
+#include "servers/servers.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+int CardOf(ItemType type, int skip = 0) {
+  for (const ItemDetails& item : ResourceManager::Instance()->itemDataList()) {
+    if (item.IsType(type) && skip-- == 0) return item.itemID;
+  }
+  return 0;
+}
+
+FighterAnimPiece FighterOn(int stand, bool site) {
+  const int id = (site ? 102 : 107) + stand;
+  return {.fighterID = id, .site = site, .life = 1000, .attack = 12, .baseIndex = stand, .battleFighterID = id};
+}
+
+SlotAnimPiece Holding(int itemID) { return {.itemID = itemID, .itemAmount = 1, .life = 3, .attack = 14}; }
+
+// Two fighters, on the outer stands, against three.
+ViewData StartRecord() {
+  ViewData record{.reply = Reply::BattleStart, .replyAnswer1 = 6, .replyStr = "Black Wind", .turn = 2};
+  record.teammatesAnim = {FighterOn(0, true), FighterOn(2, true)};
+  record.enemiesAnim = {FighterOn(0, false), FighterOn(1, false), FighterOn(2, false)};
+  record.playerEquipSlotsAnim = {
+      {}, Holding(CardOf(ItemType::Helmet)), Holding(CardOf(ItemType::Weapon)), Holding(CardOf(ItemType::Helmet, 1))};
+  record.enemyEquipSlotsAnim.resize(6);
+  record.enemyBagSlotsAnim.resize(6);
+  for (int i = 0; i < 6; ++i) record.playerBagSlotsAnim.push_back(Holding(CardOf(ItemType::Animal, i)));
+  record.playerBagSlotsAnim[1].summoned = true;
+  return record;
+}
+
+ViewData StepRecord(const PropertyData& counters = {}) {
+  ViewData record = StartRecord();
+  record.reply = Reply::None;
+  record.inBattle = true;
+  record.heartNum = counters.heartNum;
+  record.winProgress = counters.winProgress;
+  record.level = counters.level;
+  record.exp = counters.exp;
+  record.playerMoney = counters.playerMoney;
+  return record;
+}
+
+// A story run, taken into battle by hand-made records.
+class Battle : public TestGame {
+ public:
+  explicit Battle(GameSetup setup = {}) : TestGame(std::move(setup)) { StartStory(); }
+
+  static void Queue(ViewData record) { ViewManager::Instance()->TransferReply({std::move(record)}); }
+  void Play(ViewData record) {
+    Queue(std::move(record));
+    PlayRecords();
+  }
+  void Begin(ViewData record = StartRecord()) {
+    Play(std::move(record));
+    Wait(0.5f);
+  }
+  void Finish(int result, const PropertyData& before, const PropertyData& after, int addScore = 0) {
+    Play(StepRecord(before));
+    ViewData record = StepRecord(after);
+    record.reply = Reply::BattleFinish;
+    record.replyAnswer1 = result;
+    record.replyAnswer2 = addScore;
+    Queue(std::move(record));
+  }
+  bool AwaitShown(std::string_view path) {
+    return WaitUntil([&] { return Find(path).IsShown(); }, 15);
+  }
+  SlotUI& Slot(std::string_view path) { return *Find(path).Get<SlotUI>(); }
+  std::vector<std::string> Texts(std::string_view path) { return TextsOf(Find(path)); }
+  auto ShownChildren(std::string_view path) { return std::ranges::count_if(Find(path).Children(), &Node::IsShown); }
+};
+
+TEST(BattleStartCard, PicturesEachTeamByItsSizeAndGivesWayToTheBattle) {
+  Battle game;
+  Battle::Queue(StartRecord());
+  game.Wait(2);
+  game.Screenshot("start_card");
+  EXPECT_FALSE(game.Find("BattleStart/Teammates/Place0").IsShown());
+  EXPECT_EQ(game.ShownChildren("BattleStart/Teammates"), 2);
+  EXPECT_EQ(game.ShownChildren("BattleStart/Enemies"), 3);
+  EXPECT_THAT(game.Texts("BattleStart"), ElementsAre(CampaignManager::Instance()->PlayerTeamName(), "Black Wind"));
+
+  ASSERT_TRUE(game.AwaitShown("OpeningBanner"));
+  game.Wait(0.5f);
+  game.Screenshot("opening_banner");
+  EXPECT_FALSE(game.Find("BattleStart/Card").IsShown());
+  game.Wait(0.6f);
+  EXPECT_FALSE(game.Find("OpeningBanner").IsShown());
+}
+
+TEST(BattleScreen, ShowsAStrangersNameLiterallyAndHidesItOnRequest) {
+  Battle game;
+  ViewData record = StartRecord();
+  record.replyStr = "<b>x</b>" + std::string(200, 'W');
+  game.Begin(record);
+  const Label& name = *game.Find("Battle/EnemyBanner").GetInChildren<Label>();
+  EXPECT_EQ(name.CharacterCount(), record.replyStr.size());
+  EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+
+  game.Find("Settings").GetInChildren<Toggle>()->SetOn(true);
+  BattleUI::Instance()->SetTeamNameAndHead(0, "Black Wind");
+  EXPECT_EQ(name.Text(), "*");
+  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre(CampaignManager::Instance()->PlayerTeamName()));
+}
+
+TEST(BattleScreen, CyclesAndSavesTheSpeedAndHoldsRecordsWhilePaused) {
+  Battle game;
+  ClientManager::Instance()->Saves().ChangeBattleSpeed(2);
+  game.Begin();
+  EXPECT_EQ(ViewManager::Instance()->animSpeed(), 2);
+  for (const int speed : {3, 1, 2}) {
+    game.ClickOn("Battle/Speed");
+    EXPECT_THAT(game.Texts("Battle/Speed"), ElementsAre("×" + std::to_string(speed)));
+    EXPECT_EQ(ViewManager::Instance()->animSpeed(), speed);
+    EXPECT_EQ(ClientManager::Instance()->userSettings().battleSpeed, speed);
+  }
+
+  game.ClickOn("Battle/Pause");
+  Battle::Queue(StepRecord());
+  game.Wait(2);
+  EXPECT_FALSE(ViewManager::Instance()->IsIdle());
+  game.ClickOn("Battle/Pause");
+  game.PlayRecords(1);
+}
+
+TEST(TeamPanel, KeepsEquipmentWithItsFighterAndCopesWithOddLists) {
+  Battle game;
+  game.Begin();
+  game.Screenshot("battle");
+  EXPECT_FALSE(game.Find("TeammateInfo/Stand1").IsShown());
+  const SlotUI& weapon = game.Slot("TeammateInfo/Stand2/Weapon");
+  EXPECT_FLOAT_EQ(game.Find("TeammateInfo/Bag4").WorldPosition().x, weapon.GetNode().WorldPosition().x);
+  EXPECT_LT(game.Find("TeammateInfo/Bag0/Body").Alpha(), 1);
+  EXPECT_EQ(game.Find("TeammateInfo/Bag1/Body").Alpha(), 1);
+
+  // The first fighter has died, and a summon has taken its place in the line.
+  ViewData record = StepRecord();
+  record.teammatesAnim[0] = {.fighterID = CardOf(ItemType::Animal), .site = true, .life = 1, .baseIndex = -1};
+  record.playerBagSlotsAnim.resize(10, Holding(CardOf(ItemType::Fruit)));
+  record.playerBagSlotsAnim[7].summoned = true;
+  record.enemyEquipSlotsAnim = {Holding(CardOf(ItemType::Weapon))};
+  game.Play(record);
+  game.Screenshot("battle_big_bag");
+  EXPECT_LT(game.Find("TeammateInfo/Stand0/Fighter/Body").Alpha(), 1);
+  EXPECT_EQ(game.Find("TeammateInfo/Stand2/Fighter/Body").Alpha(), 1);
+  EXPECT_EQ(weapon.itemID, CardOf(ItemType::Weapon));
+  EXPECT_EQ(game.Slot("EnemyInfo/Stand0/Weapon").itemID, CardOf(ItemType::Weapon));
+  EXPECT_EQ(game.Slot("EnemyInfo/Stand2/Helmet").itemID, 0);
+  for (int i = 0; i < 10; ++i) {
+    const Node& slot = game.Find(fmt::format("TeammateInfo/Bag{}", i));
+    const Node* hit = game.GetEngine().GetInput().NodeAt(slot.ScreenPosition());
+    EXPECT_TRUE(hit && hit->IsWithin(slot)) << i;
+  }
+  game.Play(StepRecord());
+  EXPECT_FALSE(game.Find("TeammateInfo/Bag6").IsShown());
+}
+
+TEST(TeamPanel, PinsATipUntilAClickElsewhere) {
+  Battle game;
+  game.Begin();
+  const SlotUI& first = game.Slot("TeammateInfo/Bag1");
+  const SlotUI& second = game.Slot("TeammateInfo/Bag2");
+  const auto tipOf = [](const SlotUI& slot) {
+    return Contains(HasSubstr(ResourceManager::Instance()->GetItemName(slot.itemID)));
+  };
+  game.MoveTo(second);
+  game.Wait(0.3f);
+  game.Screenshot("battle_tip");
+  EXPECT_THAT(game.Texts("ToolTips"), tipOf(second));
+  game.Click(second, MouseButton::Right);
+  game.MoveTo({0, 700});
+  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+
+  game.Click(first);
+  game.MoveTo(second);
+  game.MoveTo({0, 700});
+  EXPECT_THAT(game.Texts("ToolTips"), tipOf(first));
+  game.Click({0, 700});
+  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+  EXPECT_EQ(first.state, SlotState::None);
+}
+
+TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
+  struct Case {
+    std::string word;
+    int result;
+    PropertyData before, after;
+    std::vector<std::string> levelRow;
+    float bar;
+  };
+  const std::vector<Case> cases{
+      {"Victory", 1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7}, {"Level: 3", "2/8"}, 0.25f},
+      {"Defeat", -1, {0, 2, 4, 5, 9}, {0, 1, 4, 6, 0, 100}, {"Level: 6"}, 1},
+      {"Draw", 0, {0, 12, 9, 6, 0}, {0, 12, 9, 6, 0, 3}, {"Level: 6"}, 1},
+  };
+  Battle game;
+  game.Begin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    game.Find("ToolTips").GetInChildren<BattleResultTip>()->CloseBattleResult();
+    game.Finish(c.result, c.before, c.after);
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Counters"));
+    EXPECT_EQ(game.ShownChildren("BattleResult/Hearts"), c.before.heartNum);
+    EXPECT_THAT(game.Texts("BattleResult/Wins"), ElementsAre(std::to_string(c.before.winProgress), "/ 10"));
+    game.Click({0, 0});
+    game.Wait(0.35f);
+    game.Screenshot("result_mid_" + c.word);
+
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    game.Wait(0.3f);
+    game.Screenshot("result_" + c.word);
+    EXPECT_THAT(game.Texts("BattleResult/Heading"), ElementsAre(c.word));
+    EXPECT_THAT(game.Texts("BattleResult/Wins"), ElementsAre(std::to_string(c.after.winProgress), "/ 10"));
+    EXPECT_EQ(game.ShownChildren("BattleResult/Hearts"), c.after.heartNum);
+    EXPECT_EQ(game.Texts("BattleResult/Level"), c.levelRow);
+    EXPECT_NEAR(game.Find("BattleResult/Fill").GetScale().x, c.bar, 0.001f);
+    EXPECT_THAT(game.Texts("BattleResult/Money"), ElementsAre(std::to_string(c.after.playerMoney)));
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    EXPECT_FALSE(ViewManager::Instance()->IsIdle());
+    game.Click({0, 0});
+    game.PlayRecords(0.2f);
+    EXPECT_TRUE(CampaignManager::Instance()->campaignIsOn());
+  }
+}
+
+TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {
+  for (const auto& [hearts, wins] : {std::pair(0, 3), {-1, 3}, {2, 10}, {2, 11}}) {
+    SCOPED_TRACE(fmt::format("{} hearts, {} wins", hearts, wins));
+    const bool won = hearts > 0;
+    Battle game({.language = wins == 11 || hearts == -1 ? Language::ChineseSimplified : Language::English});
+    ClientManager::Instance()->Saves().UpdateFinishStoryList(3);
+    game.Begin();
+    game.Finish(won ? 1 : -1, {0, won ? hearts : 1, won ? wins - 1 : wins, 2}, {0, hearts, wins, 2});
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    game.Screenshot(fmt::format("finish_{}_{}", hearts, wins));
+    EXPECT_EQ(game.Find("GameWin").IsShown(), won);
+    EXPECT_EQ(game.Find("GameFail").IsShown(), !won);
+    EXPECT_FALSE(game.Find("BattleResult/Money").IsShown());
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    EXPECT_EQ(ClientManager::Instance()->userSettings().finishStoryHardLevelList[0], won ? 0 : -1);
+
+    game.Click({0, 0});
+    game.Wait(2);
+    EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
+    EXPECT_TRUE(game.Find("MainMenu").IsShown());
+    EXPECT_FALSE(game.Find("ResultPanel").IsShown());
+    EXPECT_FALSE(game.Find("LoadPage").IsShown());
+  }
+}
+
+TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
+  const Servers servers;
+  Battle game({.config = {.serverPort = servers.Port()}});
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  ASSERT_TRUE(ClientManager::Instance()->Server().TryConnect());
+  ASSERT_TRUE(ClientManager::Instance()->Server().NewUserData("Ann"));
+  CampaignManager::Instance()->NewCampaign();
+  game.Begin();
+  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre("Ann"));
+  game.Finish(1, {0, 2, 9, 2}, {0, 2, 10, 2}, 37);
+  ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+  game.Screenshot("finish_ranked");
+  EXPECT_THAT(game.Texts("GameWin"), Contains("Score this run: +37"));
+  EXPECT_THAT(game.Texts("GameWin"), Not(Contains(HasSubstr("Difficulty"))));
+}
+
+TEST(BattleScreen, LeavesNothingBehindWhenTheRunIsLeft) {
+  for (const char* open : {"BattleStart/Card", "OpeningBanner", "ResultPanel"}) {
+    Battle game;
+    Battle::Queue(StartRecord());
+    Battle::Queue({.reply = Reply::BattleFinish, .inBattle = true, .heartNum = 3, .level = 1});
+    ASSERT_TRUE(game.AwaitShown(open));
+    CampaignManager::Instance()->DealCampaignFinish(false);
+    EXPECT_FALSE(game.Find(open).IsShown()) << open;
+  }
+}
+
+}  // namespace
+}  // namespace lantern::test

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/text_input.h"
+#include "game/services/campaign_manager.h"
+#include "game/services/client_manager.h"
+#include "game/services/command_center.h"
+#include "game/services/display_texts.h"
+#include "game/stage/fighter_control.h"
+#include "game/stage/view_manager.h"
+#include "harness/test_game.h"
+#include "rules/cloud_handler.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+CommandDispatcher& Dispatcher() { return CommandCenter::Instance()->Dispatcher(); }
+const std::vector<TeamData>& Teams() { return Dispatcher().currentTeamData().teamDataList; }
+int TeamsOfTurn(int turn) { return static_cast<int>(std::ranges::count(Teams(), turn, &TeamData::turn)); }
+
+class Archive : public TestGame {
+ public:
+  explicit Archive(GameSetup setup = {}) : TestGame(std::move(setup)) {
+    CampaignManager::Instance()->CheckDatabase();
+    PlayRecords();
+  }
+
+  Node& Part(const std::string& name) { return Find("Database/" + name); }
+  void Push(const std::string& button) { ClickOn("Database/" + button); }
+  void Fill(const std::string& field, std::string text) {
+    Push(field);
+    PressKey(Key::A, true);
+    Type(std::move(text));
+  }
+  std::string Field(const std::string& name) { return Part(name).Get<TextInput>()->Text(); }
+  int Readout(const std::string& name) { return std::stoi(TextsOf(Part(name)).at(0)); }
+};
+
+TEST(Database, BrowsesTheTeamsOfATurn) {
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    Archive game({.language = language});
+    EXPECT_THAT(game.commands, ElementsAre(std::tuple(Command::NewCloudHandler, 0, 0),
+                                           std::tuple(Command::LoadDatabaseTeamData, 0, 0)));
+    game.Push("Last");
+    EXPECT_EQ(game.Readout("Position"), 0);
+
+    game.Fill("Story", "2");
+    game.Fill("HardLevel", "1");
+    game.Fill("Turn", "9");
+    game.Push("Load");
+    game.Push("Next");
+    game.Wait(1);
+    game.Screenshot(fmt::format("database_{}", static_cast<int>(language)));
+    const std::vector<TeamData>& teams = Dispatcher().GetStoryTeamDataList(2, 1).teamDataList;
+    const int second = static_cast<int>(std::ranges::find(teams, 9, &TeamData::turn) - teams.begin()) + 1;
+    EXPECT_EQ(game.commands.back(), std::tuple(Command::LoadDatabaseTeamData, second, 0));
+    EXPECT_EQ(game.Readout("Total"), TeamsOfTurn(9));
+    EXPECT_EQ(game.Field("TeamName"), teams[second].userName);
+    EXPECT_EQ(game.Part("BagSlots").Children().size(), TeamData::kBagSlots);
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    game.Push("Return");
+    EXPECT_TRUE(game.Find("MainMenu").IsShown());
+  }
+}
+
+TEST(Database, LoadsNothingForAChoiceThatNamesNoTeam) {
+  Archive game;
+  game.commands.clear();
+  const std::pair<const char*, const char*> choices[] = {{"Story", "3"},      {"Story", "-1"}, {"HardLevel", "2"},
+                                                         {"HardLevel", "-1"}, {"Number", "0"}, {"Number", "99"},
+                                                         {"Turn", "99"}};
+  for (const auto& [field, value] : choices) {
+    SCOPED_TRACE(fmt::format("{} {}", field, value));
+    game.Fill("Story", "1");
+    game.Fill(field, value);
+    game.Push("Load");
+    EXPECT_EQ(game.Readout("Position"), -1);
+    EXPECT_EQ(game.Field("Number"), "1");
+    EXPECT_EQ(&Dispatcher().currentTeamData(), &Dispatcher().GetStoryTeamDataList(0, 0));
+  }
+  game.Fill("Turn", "two");
+  game.Push("Load");
+  game.Fill("LeftTeam", "0");
+  game.Fill("RightTeam", std::to_string(Teams().size()));
+  game.Push("Replay");
+  EXPECT_THAT(game.commands, IsEmpty());
+}
+
+TEST(Database, DeletesTheShownTeamAndFallsBackToTheDefaults) {
+  Archive game;
+  const int total = TeamsOfTurn(2);
+  game.Fill("Turn", "2");
+  game.Fill("Number", std::to_string(total));
+  game.Push("Load");
+  game.Push("Delete");
+  EXPECT_EQ(TeamsOfTurn(2), total - 1);
+  EXPECT_EQ(game.Field("Turn"), "1");
+
+  for (int left = TeamsOfTurn(1); left > 0; --left) game.Push("Delete");
+  game.PlayRecords();
+  EXPECT_EQ(game.Field("Number"), "0");
+  EXPECT_EQ(game.Readout("Score"), 0);
+  EXPECT_FALSE(game.Part("Team").IsShown());
+  EXPECT_THAT(FighterControl::Instance()->teammates(), IsEmpty());
+}
+
+TEST(Database, RescoresWithoutNotices) {
+  Archive game;
+  // Two teams of the first turn stay in one list and none in the other, which is enough to score.
+  for (const auto& [hardLevel, kept] : {std::pair(1, 0), {0, 2}}) {
+    Dispatcher().SwitchCurrentTeamData(0, hardLevel);
+    while (std::ssize(Teams()) > kept) Dispatcher().DeleteTeamData(kept);
+  }
+  const_cast<TeamData&>(Teams()[0]).score = 99;
+  game.Push("Rescore");
+  EXPECT_NE(Teams()[0].score, 99);
+  EXPECT_EQ(game.Readout("Score"), Teams()[0].score);
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), IsEmpty());
+}
+
+TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {
+  Archive game({.finishTutorial = false});
+  ClientManager::Instance()->Saves().ChangeBattleSpeed(3);
+  game.Fill("LeftTeam", "20");
+  game.Fill("RightTeam", "21");
+  game.Push("Replay");
+  game.Wait(8);
+  game.Screenshot("replay");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Find("BattleResult/Continue").IsShown(); }, 120));
+  game.Screenshot("replay_result");
+  const int result = Dispatcher().cloudHandler()->counters.lastBattleResult;
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()),
+              ElementsAre(Enums::GetBattleResultText(result), "Click anywhere to continue"));
+
+  game.Click({0, 0});
+  game.PlayRecords();
+  EXPECT_TRUE(game.Part("Team").IsShown());
+  EXPECT_FALSE(game.Find("ResultPanel").IsShown());
+  EXPECT_EQ(ViewManager::Instance()->animSpeed(), 1);
+  EXPECT_EQ(game.Part("BagSlots").Children().size(), TeamData::kBagSlots);
+  EXPECT_THAT(FighterControl::Instance()->teammates(), Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace lantern::test
