@@ -54,7 +54,7 @@ TestGame::TestGame(std::unique_ptr<Stage> stage, GameSetup& setup)
   commandSpy_ = std::make_unique<Subscription>(CommandCenter::Instance()->commandSent.Add(
       [this](Command command, int para1, int para2) { commands.emplace_back(command, para1, para2); }));
   GetEngine().Start();
-  GetEngine().GetWindow().SetResolution(setup.windowSize, false);
+  if (setup.windowSize) GetEngine().GetWindow().SetResolution(*setup.windowSize, false);
   Step();
 }
 

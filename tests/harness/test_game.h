@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,7 +24,8 @@ struct GameSetup {
   bool finishTutorial = true;
   Language language = Language::English;
   std::uint64_t seed = 1;
-  PixelSize windowSize{1920, 1080};
+  // Nothing leaves the window as the settings make it.
+  std::optional<PixelSize> windowSize = PixelSize(1920, 1080);
   float frameSeconds = 1.f / 30;
 };
 

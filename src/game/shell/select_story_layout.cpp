@@ -25,8 +25,9 @@ std::vector<SelectStoryLayout::CharacterButton> AddCharacterButtons(Node& root) 
   std::vector<SelectStoryLayout::CharacterButton> buttons;
   for (int i = 0; i < kCharacterButtons; ++i) {
     Node& place = root.Add(fmt::format("Character{}", i)).At(kGalleryX + (i - 1) * 320.f, kFootY);
-    Node& selected = AddBox(place, "Selected", {.size = {314, 314}});
+    Node& selected = AddBox(place, "Selected", {.size = {340, 340}}).With<PopIn>(0.8f, 1.f);
     selected.Attach<Image>("ui/selection_glow").Sliced(96);
+    AddPanel(selected, PanelStyle::Plate, {.size = {290, 290}}).Tinted(theme::kVermilion);
     AddBox(place, "Slot", {.size = {250, 250}}).Attach<Image>("ui/slot_market").Sliced(64);
     buttons.push_back({AddPictureButton(place, "Choose", {.size = {220, 220}}, {}), selected});
   }
@@ -62,18 +63,18 @@ std::vector<SelectStoryLayout::SiteTag> AddSiteTags(Node& sheet, float y) {
 SelectStoryLayout::Sheet AddSheet(Node& root) {
   Node& sheet = AddBox(root, "Sheet", {{kSheetX, kPanelY}, {1780, 1660}});
   sheet.Attach<Image>("ui/window_frame").Sliced(160);
-  AddHeading(sheet, kAbility, 70);
-  AddHeading(sheet, kSites, -290);
-  AddHeading(sheet, kHardLevel, -610);
+  AddHeading(sheet, kAbility, 75);
+  AddHeading(sheet, kSites, -320);
+  AddHeading(sheet, kHardLevel, -625);
   AddPicture(sheet, "ui/divider", {{0, 145}, {1000, 60}});
   return {
       .characterHeadIcon = AddHead(sheet, {{-620, 590}, {260, 260}}),
       .nameText = AddLabel(sheet, {{150, 630}, {1200, 150}}, 116).Bold().Aligned(kLeft),
       .teamText = AddLabel(sheet, {{150, 515}, {1200, 80}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
       .descriptionText = AddLabel(sheet, {{0, 310}, {kTextWidth, 250}}).Wrapped().Aligned(kLeft),
-      .skillText = AddLabel(sheet, {{0, -105}, {kTextWidth, 250}}).Wrapped().Aligned(kTopLeft),
-      .siteTextList = AddSiteTags(sheet, -415),
-      .hardLevel = AddStepper(sheet, "HardLevel", {{0, -610}, {800, 130}}),
+      .skillText = AddLabel(sheet, {{0, -100}, {kTextWidth, 260}}).Wrapped().Aligned(kTopLeft),
+      .siteTextList = AddSiteTags(sheet, -440),
+      .hardLevel = AddStepper(sheet, "HardLevel", {{0, -625}, {800, 130}}),
   };
 }
 

@@ -24,7 +24,7 @@ Button& AddSideButton(Node& parent, std::string name, int textKey, Sprite icon, 
 Node& AddFog(Node& parent) {
   constexpr float kDrift = 300;
   Node& fog = parent.Add("Fog").Sized(kCanvasSize).With<WindowResizeFitter>();
-  Node& band = fog.Add("Band").Anchored(kBottom).Sized(kCanvasSize.x + 2 * kDrift, 800).SetAlpha(0.7f);
+  Node& band = fog.Add("Band").Anchored(kBottom).Sized(kCanvasSize.x + 2 * kDrift, 800).SetAlpha(0.55f);
   band.With<Image>("backdrops/fog").With<WindowResizeAntiFitter>(0.5f).Attach<AnimateWhileShown>([](Node& node) {
     Move(node.At(-kDrift, 150), {kDrift, 150}, 16).Eased(Ease::InOutSine).Looped(kForever, LoopMode::Yoyo);
   });

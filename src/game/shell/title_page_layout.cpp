@@ -40,7 +40,7 @@ TitlePageLayout BuildTitlePage(Node& root) {
   Node& logo = AddLogo(root);
 
   Node& buttons = root.Add("Buttons").Stretched();
-  Label& version = OverPicture(AddLabel(buttons, {{0, 60}, {400, 70}}, theme::kSmallText));
+  Label& version = OverPicture(AddLabel(buttons, {{0, 60}, {400, 80}})).Bold();
   version.GetNode().Anchored(kBottom);
   Node& links = AddBox(buttons, "Links", {{0, -760}, {980, 340}});
   links.Attach<Grid>(2, 40, 20).Aligned(kTop);

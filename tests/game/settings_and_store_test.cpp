@@ -1,0 +1,255 @@
+// The settings window on both platforms, and the store login.
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "engine/audio/mixer.h"
+#include "game/services/campaign_manager.h"
+#include "game/services/client_manager.h"
+#include "game/services/command_center.h"
+#include "game/shell/local_store.h"
+#include "game/shell/settings_ui.h"
+#include "game/shell/tap_tap_verify.h"
+#include "game/stage/view_manager.h"
+#include "harness/test_game.h"
+#include "support/files.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kRefusal = 1030;
+
+// A game that can be started again on the same save folder.
+class Restartable : public testing::Test {
+ protected:
+  void Launch() {
+    game.reset();
+    config.dataFolder = folder.Path();
+    game.emplace(GameSetup{.config = config, .windowSize = std::nullopt});
+    game->Wait(0.6f);
+  }
+
+  void Press(std::string_view path) {
+    game->ClickOn(path);
+    game->Wait(0.4f);
+  }
+
+  bool Shown(std::string_view path) { return game->Find(path).IsShown(); }
+  std::vector<std::string> Texts(std::string_view path) { return game->TextsOf(game->Find(path)); }
+  Window& GetWindow() { return game->GetEngine().GetWindow(); }
+  std::filesystem::path LoginFile() const { return folder.Path() / "SAVE DATA/tapData.sav"; }
+
+  TempFolder folder;
+  Config config{.connectServer = false};
+  std::optional<TestGame> game;
+};
+
+class SettingsWindow : public Restartable {
+ protected:
+  void DragBar(const std::string& row, float value) {
+    const Node& handle = game->Find("Settings/" + row + "/Handle");
+    const Rect bar = handle.Parent()->ScreenBounds();
+    const float grip = handle.Size().x;
+    game->Drag(handle, {bar.min.x + grip / 2 + value * (bar.Size().x - grip), bar.Center().y});
+  }
+
+  void DragBars(float music, float effect, float itemSpeed) {
+    DragBar("Music", music);
+    DragBar("SoundEffects", effect);
+    DragBar("ItemSpeed", itemSpeed);
+  }
+
+  void ExpectLevels(float music, float effect, float itemSpeed) {
+    const Mixer& mixer = game->GetEngine().GetMixer();
+    EXPECT_NEAR(mixer.Parameter(MixerParameter::Music), music, 0.01f);
+    EXPECT_NEAR(mixer.Parameter(MixerParameter::Effect), effect, 0.01f);
+    EXPECT_NEAR(ViewManager::Instance()->itemAnimSpeed(), itemSpeed, 0.01f);
+  }
+};
+
+TEST_F(SettingsWindow, BarsActAtOnceAndAreSavedByClosing) {
+  Launch();
+  Press("TitlePage/OpenSettings");
+  ExpectLevels(0, 0, 1);
+  DragBars(0, 1, 0);
+  ExpectLevels(-80, 20, 0.5f);
+  DragBars(1, 0, 1);
+  ExpectLevels(20, -80, 8);
+  EXPECT_THAT(Texts("Settings"), Contains("×8.0"));
+  DragBars(0.25f, 0.75f, 0.75f);
+  ExpectLevels(-40, 10, 4.5f);
+  EXPECT_EQ(ClientManager::Instance()->userSettings().musicVolume, 0);
+  Press("Settings/Close");
+
+  Launch();
+  ExpectLevels(-40, 10, 4.5f);
+  Press("TitlePage/OpenSettings");
+  EXPECT_THAT(Texts("Settings"), IsSupersetOf({"25", "75", "×4.5"}));
+}
+
+TEST_F(SettingsWindow, DisplayAndLanguageSurviveARestartAndTheNameSwitchDoesNot) {
+  Launch();
+  const PixelSize display = GetWindow().DesktopSize();
+  Press("TitlePage/OpenSettings");
+  EXPECT_FALSE(Shown("Settings/Quality") || Shown("Settings/Account"));
+  EXPECT_THAT(Texts("Settings"), IsSupersetOf({"Full screen", "3840×2160", "English"}));
+  Press("Resolution/Next");
+  EXPECT_THAT(Texts("Settings"), Contains("1280×720"));
+  EXPECT_TRUE(GetWindow().IsFullScreen());
+  EXPECT_EQ(GetWindow().Size(), display);
+
+  for (const char* button : {"DisplayMode/Next", "Resolution/Last", "Resolution/Last"}) Press(button);
+  for (const char* button : {"Language/Last", "HideNames/Toggle"}) Press(button);
+  EXPECT_TRUE(SettingsUI::Instance()->hideUsername());
+  const auto expectChanged = [&] {
+    EXPECT_FALSE(GetWindow().IsFullScreen());
+    EXPECT_EQ(GetWindow().Size(), PixelSize(2560, 1440));
+    EXPECT_THAT(Texts("Settings"), IsSupersetOf({"设置", "窗口", "2560×1440", "简体中文"}));
+  };
+  expectChanged();
+
+  Launch();
+  Press("TitlePage/OpenSettings");
+  expectChanged();
+  EXPECT_FALSE(SettingsUI::Instance()->hideUsername());
+  game->PressKey(Key::Escape);
+  EXPECT_FALSE(SettingsUI::Instance()->isOpen());
+}
+
+TEST_F(SettingsWindow, OnTapTapQualityAndRateTakeThePlaceOfTheDisplay) {
+  config.platform = GamePlatform::TapTap;
+  Launch();
+  const PixelSize full = GetWindow().Size();
+  Press("TitlePage/OpenSettings");
+  EXPECT_FALSE(Shown("Settings/Resolution"));
+  EXPECT_THAT(Texts("Settings"), IsSupersetOf({"High", "60"}));
+  Press("Quality/Next");
+  EXPECT_EQ(GetWindow().Size(), full * 6 / 10);
+  Press("Quality/Last");
+  EXPECT_EQ(GetWindow().Size(), full);
+  Press("Quality/Last");
+  Press("Rate/Next");
+  EXPECT_EQ(GetWindow().FrameRate(), 30);
+
+  Launch();
+  EXPECT_EQ(GetWindow().Size(), full * 8 / 10);
+  EXPECT_EQ(GetWindow().FrameRate(), 30);
+  Press("TitlePage/OpenSettings");
+  Press("Language/Next");
+  Press("Rate/Last");
+  EXPECT_THAT(Texts("Settings"), IsSupersetOf({"中", "60"}));
+}
+
+class StoreLogin : public Restartable {
+ protected:
+  StoreLogin() {
+    config.platform = GamePlatform::TapTap;
+    config.tapAccountName = "小飞";
+    config.tapAccountUnionId = "u1";
+  }
+
+  bool AsksForLogin() { return Shown("TitlePage/LogIn") && !Shown("TitlePage/Start"); }
+  bool StartReachesTheMenu() {
+    game->Tap(game->Find("TitlePage/Start"));
+    game->Wait(2);
+    return Shown("MainMenu") && !Shown("TitlePage");
+  }
+};
+
+TEST_F(StoreLogin, LastsUntilTheLogoutAndLogsNoKeys) {
+  config.tapClientId = "secret-id";
+  config.tapClientToken = "secret-token";
+  std::string log;
+  const LogHook hook([&](LogLevel, std::string_view line) { log += line; });
+  Launch();
+  ASSERT_TRUE(AsksForLogin());
+  Press("TitlePage/LogIn");
+  EXPECT_FALSE(AsksForLogin());
+  EXPECT_EQ(ReadBytes(LoginFile()), R"({"name":"小飞","uniontId":"u1"})");
+  ASSERT_TRUE(StartReachesTheMenu());
+  Press("MainMenu/OpenSettings");
+  EXPECT_FALSE(Shown("Settings/Account"));
+
+  Launch();
+  Press("TitlePage/OpenSettings");
+  EXPECT_THAT(Texts("Settings"), Contains("TapTap: 小飞"));
+  Press("Settings/LogOut");
+  EXPECT_FALSE(SettingsUI::Instance()->isOpen());
+  EXPECT_TRUE(AsksForLogin());
+
+  Launch();
+  EXPECT_TRUE(AsksForLogin());
+  EXPECT_THAT(log, testing::AllOf(HasSubstr("receive code 500"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(StoreLogin, AnUnreadableFileAndACancelledLoginAreNoLogin) {
+  config.tapAccountName = "";
+  for (const char* contents : {"", "{\"name\":", "[1]", "{\"uniontId\":7}"}) {
+    WriteBytes(LoginFile(), contents);
+    Launch();
+    EXPECT_TRUE(AsksForLogin()) << contents;
+  }
+  Press("TitlePage/LogIn");
+  EXPECT_TRUE(AsksForLogin());
+}
+
+TEST_F(StoreLogin, SteamLeavesTheStoreAlone) {
+  WriteBytes(LoginFile(), R"({"name":"a","uniontId":"u1"})");
+  config.platform = GamePlatform::Steam;
+  config.tapComplianceCode = kRefusal;
+  Launch();
+  EXPECT_FALSE(TapTapVerify::Instance()->ExistTapData() || LocalStore::Instance()->initialised());
+  EXPECT_TRUE(StartReachesTheMenu());
+}
+
+TEST_F(StoreLogin, ARefusalAtTheTitleSaysSoAndLetsThePlayerTryAgain) {
+  WriteBytes(LoginFile(), R"({"name":"a","uniontId":""})");
+  Launch();
+  EXPECT_FALSE(StartReachesTheMenu());
+  Press("TitlePage/OpenSettings");
+  Press("Settings/LogOut");
+  Press("TitlePage/LogIn");
+
+  config.tapComplianceCode = kRefusal;
+  Launch();
+  Press("TitlePage/Start");
+  EXPECT_THAT(Texts("ToolTips"), Contains(HasSubstr("does not allow")));
+  game->Wait(2);
+  EXPECT_FALSE(Shown("MainMenu"));
+  LocalStore::Instance()->ChangeComplianceCode(StoreClient::kPlayAllowed);
+  EXPECT_TRUE(StartReachesTheMenu());
+}
+
+TEST_F(StoreLogin, ARefusalAtAnyMomentOfARunLeavesAWorkingMenu) {
+  Launch();
+  Press("TitlePage/LogIn");
+  ASSERT_TRUE(StartReachesTheMenu());
+  ClientManager::Instance()->Saves().ChangeFinishStorySettings(0, true);
+  enum Moment { kMenuStillShown, kPreparation, kBattleOpening, kFighting };
+  for (const Moment moment : {kMenuStillShown, kPreparation, kBattleOpening, kFighting}) {
+    SCOPED_TRACE(moment);
+    Press("MainMenu/Story");
+    game->ClickOn("SelectStory/Start");
+    ASSERT_TRUE(CampaignManager::Instance()->campaignIsOn());
+    if (moment >= kPreparation) game->PlayRecords();
+    if (moment >= kBattleOpening) {
+      CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+      ASSERT_TRUE(game->WaitUntil([&] { return Shown("Battle"); }));
+    }
+    if (moment == kFighting) game->Wait(4.5f);
+    LocalStore::Instance()->ChangeComplianceCode(kRefusal);
+    game->Wait(4);
+    EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
+    EXPECT_TRUE(Shown("MainMenu"));
+    for (const char* left : {"SelectStory", "Prepare", "Battle", "LoadPage"}) EXPECT_FALSE(Shown(left)) << left;
+  }
+}
+
+}  // namespace
+}  // namespace lantern::test

@@ -1,0 +1,189 @@
+// The view switcher, and the small components that the screens share.
+
+#include <gmock/gmock.h>
+
+#include "game/services/event_handler.h"
+#include "game/services/localization.h"
+#include "game/shell/scene_manager.h"
+#include "game/stage/audio_manager.h"
+#include "game/stage/view_manager.h"
+#include "game/widgets/exit_to_main_menu.h"
+#include "game/widgets/game_finish_ui.h"
+#include "game/widgets/kit.h"
+#include "game/widgets/log_text.h"
+#include "game/widgets/scenery_motion.h"
+#include "game/widgets/window_fitting.h"
+#include "harness/test_game.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> ShownViews(TestGame& game) {
+  std::vector<std::string> shown;
+  for (const char* view : {"TitleScene", "TitlePage", "MainMenu", "Prepare", "PreparePanels", "Battle", "Database",
+                           "OpeningStory", "Covers/LoadPage", "Covers/Wipe"}) {
+    if (game.Find(view).IsShown()) shown.push_back(view);
+  }
+  return shown;
+}
+
+TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
+  TestGame game;
+  SceneManager& scenes = *SceneManager::Instance();
+  const AudioManager& audio = *AudioManager::Instance();
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "TitlePage"));
+  EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
+  scenes.LoadMainMenuFromTitlePage();
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "TitlePage", "MainMenu"));
+
+  scenes.StartRoutine(scenes.LoadBattleScene());
+  EXPECT_THAT(ShownViews(game), ElementsAre("Battle"));
+  game.Wait(1.7f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::None);
+  game.Wait(0.2f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::BattleBGM);
+
+  scenes.StartRoutine(scenes.LoadPrepareScene());
+  EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels"));
+  game.Wait(0.7f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::BattleBGM);
+  game.Wait(0.8f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
+
+  scenes.LoadDatabaseScene();
+  EXPECT_THAT(ShownViews(game), ElementsAre("Database"));
+  scenes.LoadMainMenu();
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
+}
+
+TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
+  TestGame game;
+  SceneManager& scenes = *SceneManager::Instance();
+  EXPECT_FALSE(scenes.StartRoutine(scenes.FadeIn(static_cast<FadeMode>(2))).IsRunning());
+
+  scenes.StartRoutine(scenes.FadeIn(FadeMode::Plain));
+  game.ClickOn("TitlePage/Quit");
+  game.Wait(0.7f);
+  EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  scenes.LoadMainMenu();
+  game.Wait(0.7f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
+
+  scenes.StartRoutine(scenes.LoadStoryPanel());
+  game.ClickOn("MainMenu/Quit");
+  EXPECT_FALSE(game.GetEngine().IsQuitting());
+  game.Wait(1.8f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu", "Covers/Wipe"));
+  game.Wait(0.5f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("OpeningStory", "Covers/Wipe"));
+  game.Wait(1.8f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("OpeningStory"));
+}
+
+TEST(GameFinishUI, ReturnsToAnUncoveredMenuThoughItsPanelGoesOnTheWay) {
+  TestGame game;
+  Node& panel = game.Find("TitlePage").Add("Finish");
+  Node& won = panel.Add();
+  Node& lost = panel.Add();
+  panel.Attach<GameFinishUI>(AddButton(panel, "Return", {.size = {400, 200}}, {}), won, lost).SetGameFinishPanel(false);
+  EXPECT_TRUE(lost.IsShown() && !won.IsShown());
+
+  game.ClickOn("Finish/Return");
+  game.Wait(2.5f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
+}
+
+TEST(ExitToMainMenu, SignsTheScoreAndFollowsTheLanguage) {
+  TestGame game;
+  game.StartStory();
+  Label& line = AddLabel(game.GetEngine().Overlay(), {});
+  line.GetNode().With<ExitToMainMenu>(line).Wake();
+  EXPECT_EQ(line.Text(), "Score this run: +0");
+
+  ViewData round;
+  round.reply = Reply::NewRound;
+  round.replyAnswer1 = -3;
+  ViewManager::Instance()->TransferReply({round});
+  game.PlayRecords();
+  LocalizationManager::Instance()->SwitchLanguage(Language::ChineseSimplified);
+  EXPECT_EQ(line.Text(), "本局积分：-3");
+}
+
+TEST(WindowFitters, FollowTheShapeOfTheWindow) {
+  TestGame game;
+  Node& fitted = game.GetEngine().Overlay().Add().With<WindowResizeFitter>();
+  Node& countered = fitted.Add().With<WindowResizeAntiFitter>(0.5f);
+  const struct {
+    PixelSize window;
+    Vec2 fitter, antiFitter;
+  } kCases[] = {
+      {{2520, 1080}, {1.3125f, 1}, {1, 1.15625f}}, {{1280, 1440}, {1, 2}, {1.5f, 1}}, {{1280, 720}, {1, 1}, {1, 1}}};
+  for (const auto& [window, fitter, antiFitter] : kCases) {
+    game.GetEngine().GetWindow().SetResolution(window, false);
+    game.Step();
+    EXPECT_EQ(fitted.GetScale(), fitter) << window.x << "x" << window.y;
+    EXPECT_EQ(countered.GetScale(), antiFitter) << window.x << "x" << window.y;
+  }
+}
+
+class SceneryMotion : public testing::Test {
+ protected:
+  Engine engine;
+  Driver driver{engine};
+  Node& node = engine.World().Add();
+};
+
+TEST_F(SceneryMotion, AZoomIgnoresItsPresentModeAndStopsTheZoomBeforeIt) {
+  node.Attach<ZoomScene>(std::array{1.f, 2.f, 3.f});
+  engine.Start();
+  EventHandler::CallZoomEvent(1, 1);
+  EventHandler::CallZoomEvent(1, 0);
+  driver.Wait(0.5f);
+  EXPECT_THAT(node.GetScale().x, testing::AllOf(testing::Gt(1), testing::Lt(2)));
+
+  EventHandler::CallZoomEvent(2, 0);
+  EventHandler::CallZoomEvent(3, 0);
+  driver.Wait(1);
+  EXPECT_EQ(node.GetScale(), Vec2(3));
+}
+
+TEST_F(SceneryMotion, AFadeGoesAwayAndBackInFiveSeconds) {
+  node.Attach<FadeController>();
+  for (const float alpha : {0.5f, 0.f, 0.5f, 1.f, 0.5f}) {
+    driver.Wait(1.25f);
+    EXPECT_NEAR(node.Alpha(), alpha, 0.04f);
+  }
+}
+
+TEST_F(SceneryMotion, AnActivatorAnswersOnlyItsKeyAndStartsOverWhenShownAgain) {
+  node.Attach<TweenActivator>(
+      "Grow", [](Node& grown) { Scale(grown, 2, 0.1f); }, Vec2(1));
+  engine.Start();
+  for (const auto& [key, scale] : {std::pair("Shrink", 1.f), std::pair("Grow", 2.f)}) {
+    EventHandler::ActivateTweenAnimEvent(key);
+    driver.Wait(0.2f);
+    EXPECT_EQ(node.GetScale(), Vec2(scale));
+  }
+  EXPECT_EQ(node.Hide().Show().GetScale(), Vec2(1));
+}
+
+TEST(LogText, ShowsOnlyErrorsFromAnyThread) {
+  TestGame game({.config{.connectServer = false, .showErrorLog = true}});
+  LogWarning("mild");
+  game.Step();
+  EXPECT_THAT(game.TextsOf(game.Find("ErrorLog")), IsEmpty());
+
+  LogError("first");
+  game.GetEngine().RunInBackground([] { LogError("second"); });
+  game.GetEngine().WaitForBackground();
+  game.Step();
+  LogText::Instance()->Log("note");
+  EXPECT_THAT(game.TextsOf(game.Find("ErrorLog")), ElementsAre("first\nsecond\n\nnote"));
+  game.errors.clear();
+}
+
+}  // namespace
+}  // namespace lantern::test
