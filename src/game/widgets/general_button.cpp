@@ -7,6 +7,7 @@
 namespace lantern::game {
 namespace {
 
+constexpr Color kPaleTint = Rgb(0x9a948c);
 constexpr float kPaleAlpha = 0.55f;
 
 }  // namespace
@@ -23,7 +24,9 @@ void GeneralButton::OnEnable() { Rest(); }
 void GeneralButton::LateUpdate(float) {
   if (paled_ != button_.IsInteractable()) return;
   paled_ = !paled_;
-  face_.SetAlpha(paled_ ? kPaleAlpha : 1);
+  // The face stays opaque, so that a busy picture behind it does not show through.
+  if (Image* image = face_.Get<Image>()) image->SetColor(paled_ ? kPaleTint : kWhite);
+  for (Node* part : face_.Children()) part->SetAlpha(paled_ ? kPaleAlpha : 1);
   // A button that is switched off under the pointer ignores the pointer's leaving.
   if (paled_) Rest();
 }

@@ -98,6 +98,13 @@ Button& AddPictureButton(Node& parent, std::string name, Box box, Sprite sprite)
   return button;
 }
 
+Node& AddPlaque(Node& parent, int titleKey) {
+  Node& plaque = parent.Add("Title").Sized(860, 192);
+  plaque.Attach<Image>("ui/title_plaque").Sliced({144, 0});
+  AddText(plaque, titleKey, {.size = {620, 130}}, theme::kHeadingText, theme::kPaper).Bold();
+  return plaque;
+}
+
 Node& AddDimmer(Node& parent, std::string name) {
   return parent.Add(std::move(name)).Stretched().With<Image>(theme::kDim).With<HitArea>();
 }
@@ -107,9 +114,7 @@ Dialog AddDialog(Node& parent, std::string name, int titleKey, Vec2 size) {
   Node& frame = root.Add("Frame").Sized(size).With<PopIn>(0.9f, 1.f);
   frame.Attach<Image>("ui/window_frame").Sliced(160);
 
-  Node& plaque = frame.Add("Title").Anchored(kTop).At(0, -30).Sized(860, 192);
-  plaque.Attach<Image>("ui/title_plaque").Sliced({144, 0});
-  AddText(plaque, titleKey, {.size = {620, 130}}, theme::kHeadingText, theme::kPaper).Bold();
+  AddPlaque(frame, titleKey).Anchored(kTop).At(0, -30);
 
   Button& close = AddPictureButton(frame, "Close", {{-50, -50}, {150, 150}}, "ui/close");
   close.GetNode().Anchored(kTopRight);

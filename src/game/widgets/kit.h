@@ -50,6 +50,9 @@ Button& AddButton(Node& parent, std::string name, Box box, const ButtonLook& loo
 // A button that is nothing but a picture, such as an arrow.
 Button& AddPictureButton(Node& parent, std::string name, Box box, Sprite sprite);
 
+// A title on a lacquered board.
+Node& AddPlaque(Node& parent, int titleKey);
+
 // A layer that dims all behind it and takes the pointer.
 Node& AddDimmer(Node& parent, std::string name);
 

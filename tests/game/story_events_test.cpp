@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/widgets/button.h"
+#include "game/prepare/select_item_ui.h"
+#include "game/services/campaign_manager.h"
+#include "game/services/command_center.h"
+#include "game/services/display_texts.h"
+#include "game/services/localization.h"
+#include "game/stage/view_manager.h"
+#include "game/story/event_board_ui.h"
+#include "game/story/event_note_ui.h"
+#include "game/story/event_story_ui.h"
+#include "game/story/story_event_manager.h"
+#include "harness/test_game.h"
+
+namespace lantern::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kMoneyHouseDialog = 100;
+constexpr int kGambleHouseDialog = 200;
+
+const PropertyData& Shown() { return ViewManager::Instance()->lastPropertyData(); }
+
+void Enter(TestGame& game, Reply house) {
+  EventStoryUI::Instance()->OpenEventStory(house,
+                                           house == Reply::EnterMoneyHouse ? kMoneyHouseDialog : kGambleHouseDialog);
+  game.Wait(1);
+}
+
+void Choose(TestGame& game, int option) {
+  game.ClickOn(fmt::format("Houses/Option{}", option));
+  game.Wait(2.5f);
+}
+
+bool CanChoose(TestGame& game, int option) {
+  return game.Find(fmt::format("Houses/Option{}", option)).Get<Button>()->IsInteractable();
+}
+
+TEST(StoryEvents, ADrawEqualToAWeightStillPicksThatRow) {
+  const TestGame game;
+  StoryEventManager& events = *StoryEventManager::Instance();
+  events.InitEventPool({{{.eventType = EventType::Reward, .weight = 1},
+                         {.eventType = EventType::Upgrade, .weight = 3},
+                         {.eventType = EventType::Bank, .weight = 9, .delete_ = true},
+                         {.eventType = EventType::Search, .weight = 9, .turnMin = 1},
+                         {.eventType = EventType::BuyTeammate, .weight = 9}}});
+  std::map<EventType, int> drawn;
+  for (int i = 0; i < 2000; ++i) ++drawn[events.GenerateEvent(EventType::None, EventType::BuyTeammate)->eventType];
+  EXPECT_EQ(drawn.size(), 2u);
+  EXPECT_NEAR(drawn[EventType::Reward], 1000, 100);
+  EXPECT_FALSE(events.GenerateEvent(EventType::Search, EventType::None));
+}
+
+TEST(StoryEvents, ANewDayRenewsWhatIsNotLockedAndTheTestEventTakesTheLastPlace) {
+  TestGame game({.config = {.connectServer = false, .testEventType = EventType::Refresh}});
+  game.StartStory();
+  StoryEventManager& events = *StoryEventManager::Instance();
+  auto& board = events.eventList;
+  ASSERT_EQ(board.size(), 4u);
+  EXPECT_EQ(board[1]->eventType, EventType::BuyTeammate);
+  EXPECT_NE(board[2]->eventType, EventType::BuyTeammate);
+  EXPECT_EQ(board[3]->eventType, EventType::Refresh);
+  EXPECT_EQ(board[3]->fighterData->turn, 1);
+
+  board[0]->locked = board[3]->locked = true;
+  events.InitEventPool({});
+  events.NewDay(2);
+  EXPECT_TRUE(board[0]);
+  EXPECT_FALSE(board[1] || board[2] || board[3]);
+}
+
+TEST(EventBoard, OpensUnlessAPickIsOpen) {
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    TestGame game({.language = language});
+    game.StartStory();
+    game.ClickOn("Prepare/OpenBoard");
+    game.Wait(0.5f);
+    game.Screenshot(fmt::format("board-{}", static_cast<int>(language)));
+    EXPECT_TRUE(EventBoardUI::Instance()->isOpen());
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+    game.ClickOn("EventBoard/Close");
+
+    SelectItemUI::Instance()->OpenSelectItemPage({101});
+    EventBoardUI::Instance()->OpenEventBoard();
+    EXPECT_FALSE(EventBoardUI::Instance()->isOpen());
+    EXPECT_THAT(game.TextsOf(game.Find("Effects")), Contains(Enums::GetNoticeText(NoticeType::UnfinishedSelection)));
+  }
+}
+
+TEST(Notebook, NamesTheDayUnfoldsAndHoldsUpAStoryTurn) {
+  TestGame game;
+  game.StartStory();
+  game.ClickOn("Prepare/OpenNotebook");
+  game.Wait(0.5f);
+  Node& notebook = game.Find("PreparePanels/Notebook");
+  EXPECT_FALSE(notebook.Find("Page")->IsShown());
+  game.Click(*notebook.Find("HideOrShow"));
+  game.Wait(0.5f);
+  EXPECT_TRUE(notebook.Find("Page")->IsShown());
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    game.Screenshot(fmt::format("notebook-{}", static_cast<int>(language)));
+    EXPECT_THAT(game.TextsOf(notebook), Contains(Enums::GetTurnText(1)));
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+  }
+
+  game.ClickOn("Prepare/EndTurn");
+  EXPECT_THAT(game.commands, IsEmpty());
+  EXPECT_THAT(game.TextsOf(game.Find("Effects")), Contains(Enums::GetNoticeText(NoticeType::UnfinishedEvent)));
+}
+
+TEST(MoneyHouse, TakesADepositAndPaysItBack) {
+  TestGame game;
+  game.StartStory();
+  Enter(game, Reply::EnterMoneyHouse);
+  game.Screenshot("money-house");
+  EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+  EXPECT_FALSE(CanChoose(game, 1)) << "there is nothing to withdraw";
+  Choose(game, 0);
+  Choose(game, 1);
+  EXPECT_EQ(std::pair(Shown().playerMoney, Shown().bankMoney), std::pair(0, 3));
+  EXPECT_FALSE(CanChoose(game, 0));
+  Choose(game, 2);
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown());
+
+  Enter(game, Reply::EnterMoneyHouse);
+  EXPECT_THAT(game.TextsOf(game.Find("Houses/Bubble")), Contains(HasSubstr("You have 3")));
+  Choose(game, 1);
+  EXPECT_EQ(std::pair(Shown().playerMoney, Shown().bankMoney), std::pair(3, 0));
+}
+
+TEST(GambleHouse, PaysOnceByTheDieItShows) {
+  std::map<bool, int> outcomes;
+  for (std::uint64_t seed = 1; outcomes.size() < 2; ++seed) {
+    TestGame game({.seed = seed});
+    game.StartStory();
+    Enter(game, Reply::EnterGambleHouse);
+    EXPECT_FALSE(CanChoose(game, 1)) << "5 is more than the purse holds";
+    Choose(game, 0);
+    game.Screenshot("gamble-house");
+    const int die = EventStoryUI::Instance()->diceResult();
+    EXPECT_THAT(game.TextsOf(game.Find("Houses/Bubble")), Contains(Enums::GetGambleResultText(die)));
+    Choose(game, 2);
+    EXPECT_EQ(Shown().playerMoney, die >= 3 ? 5 : 1);
+    ++outcomes[die >= 3];
+  }
+}
+
+TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {
+  TestGame game;
+  game.StartStory();
+  EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog);
+  game.ClickOn("Houses/HideOrShow");
+  game.Find("PreparePanels").Hide().Show();
+  game.ClickOn("Houses/HideOrShow");
+  game.Wait(1);
+  EXPECT_TRUE(game.Find("Houses/Option2").IsShown()) << "the way out is missing";
+
+  EventNoteUI::Instance()->OpenEventNoteUI();
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  game.StartStory();
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown() || game.Find("Houses/HideOrShow").IsShown());
+  EXPECT_FALSE(EventNoteUI::Instance()->isOpen());
+}
+
+}  // namespace
+}  // namespace lantern::test
