@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/json.h"
+
 namespace lantern::autoplay {
 
 Seat::Seat(const Content& content, OpponentLists opponents, Random& random)
@@ -10,6 +12,7 @@ Seat::Seat(const Content& content, OpponentLists opponents, Random& random)
 void Seat::NewGame(int storyIndex, int hardLevel, int startCharacter) {
   choices_.clear();
   dialog_ = nullptr;
+  answers_ = 0;
   dispatcher_.SwitchCurrentTeamData(storyIndex, hardLevel);
   dispatcher_.NewGame(GameMode::Story, story(storyIndex).siteList, startCharacter);
 }
@@ -21,6 +24,8 @@ void Seat::Pick(int index) {
 
 void Seat::Answer(int option) {
   constexpr int kDieFaces = 6;
+  constexpr int kMaxAnswersPerRun = 10'000;
+  if (++answers_ > kMaxAnswersPerRun) throw DataError("a house dialog has no way out");
   const DialogPiece::Option answer = dialog_->GetOption(option).value();
   Send(Command::ClickDialogOption, dialog_->dialogId, option);
   if (answer.nextTextId <= 0) return;

@@ -25,7 +25,7 @@ class Seat : private RulesHost {
 
   // Null while no house is open.
   const DialogPiece* dialog() const { return dialog_; }
-  // Answers the open dialog, and throws the die when the answer was a bet.
+  // Answers the open dialog, and throws the die when the answer was a bet. Throws `DataError` in an endless dialog.
   void Answer(int option);
 
   // The team as it went into the last battle.
@@ -42,6 +42,7 @@ class Seat : private RulesHost {
   CommandDispatcher dispatcher_;
   std::vector<int> choices_;
   const DialogPiece* dialog_ = nullptr;
+  int answers_ = 0;
   TeamData lastTeam_;
 };
 
