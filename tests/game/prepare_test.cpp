@@ -169,16 +169,14 @@ TEST_F(Preparation, EachGestureSendsItsCommand) {
 }
 
 TEST_F(Preparation, LockedInputSendsNothing) {
-  const auto tryEverything = [&] {
-    Click(Offer(1), kRightButton);
-    Drag(Offer(0), Bag(3));
-    Drag(Teammate(0), Teammate(1));
-    Click(Bag(0));
-    Click(Bag(4));
-    ClickOn("Prepare/RefreshButton");
-  };
   EventHandler::UpdateGameStateEvent(Gamestate::LockControl);
-  tryEverything();
+  Click(Offer(1), kRightButton);
+  Drag(Offer(0), Bag(3));
+  Drag(Teammate(0), Teammate(1));
+  Click(Bag(0));
+  Click(Bag(4));
+  ClickOn("Prepare/RefreshButton");
+
   ClickOn("Prepare/EndTurn");
   EXPECT_THAT(commands, IsEmpty());
 
@@ -352,6 +350,28 @@ TEST_F(Preparation, ASaleThrowsCoinsThatLeaveWithTheScreen) {
   EXPECT_EQ(coins(), 0);
 }
 
+TEST_F(Preparation, EscapeClosesWhatIsOpenBeforeItOpensTheMenu) {
+  Node& menu = Find("EscapeMenu");
+  ClickOn("Prepare/OpenCatalogue");
+  ASSERT_TRUE(HelpPageUI::Instance()->isOpen());
+  PressKey(Key::Escape);
+  ClickOn("Prepare/OpenBoard");
+  ASSERT_TRUE(EventBoardUI::Instance()->isOpen());
+  PressKey(Key::Escape);
+  EXPECT_FALSE(HelpPageUI::Instance()->isOpen() || EventBoardUI::Instance()->isOpen() || menu.IsShown());
+
+  PressKey(Key::Escape);
+  ClickOn("EscapeMenu/OpenSettings");
+  ASSERT_TRUE(SettingsUI::Instance()->isOpen());
+  PressKey(Key::Escape);
+  EXPECT_FALSE(SettingsUI::Instance()->isOpen() || menu.IsShown());
+
+  ClickOn("Prepare/OpenNotebook");
+  PressKey(Key::Escape);
+  EXPECT_TRUE(EventNoteUI::Instance()->isOpen());
+  EXPECT_FALSE(menu.IsShown());
+}
+
 TEST(PreparationRun, LeavingEndsTheRunAndTheNextStartsClean) {
   TestGame game;
   game.StartStory();
@@ -376,7 +396,16 @@ TEST(PreparationRun, LeavingEndsTheRunAndTheNextStartsClean) {
   PrepareUI::Instance()->EscToMainMenu();
   game.Wait(20);
   EXPECT_TRUE(game.Find("MainMenu").IsShown());
-  EXPECT_FALSE(game.Find("BattleResult/Continue").IsShown());
+  EXPECT_TRUE(ViewManager::Instance()->IsIdle());
+}
+
+TEST(PreparationRun, ARankedTurnDoesNotEndWithoutTheServer) {
+  TestGame game;
+  CommandCenter::Instance()->Dispatcher().NewGame(GameMode::Ranked, {Site::Eat});
+  game.PlayRecords();
+  game.ClickOn("Prepare/EndTurn");
+  game.ClickOn("Prepare/RefreshButton");
+  EXPECT_THAT(game.commands, ElementsAre(Sent{ManualRefreshMarket, 0, 0}));
 }
 
 TEST(PreparationRun, TheDebugInputAddsOnlyCardsThatExist) {

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "engine/widgets/button.h"
 #include "game/prepare/prepare_ui.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -37,12 +36,6 @@ template <class Test>
 const SlotUI* FindSlot(const std::vector<SlotUI*>& slots, Test test) {
   const auto found = std::ranges::find_if(slots, [&](const SlotUI* slot) { return test(CardOf(*slot)); });
   return found == slots.end() ? nullptr : *found;
-}
-
-void CollectButtons(const Node& node, std::vector<const Node*>& buttons) {
-  if (!node.IsShown()) return;
-  if (const Button* button = node.Get<Button>(); button && button->IsInteractable()) buttons.push_back(&node);
-  for (const Node* child : node.Children()) CollectButtons(*child, buttons);
 }
 
 }  // namespace
@@ -90,13 +83,12 @@ void PointerPlayer::Settle() {
   throw std::runtime_error("the game never gave the turn back");
 }
 
-// Takes the house's first offer, and then the last option, which leads out.
+// Tries the house's first offer once, and then leaves.
 bool PointerPlayer::AnswerHouse() {
-  std::vector<const Node*> options;
-  CollectButtons(game_.Find("Houses"), options);
-  std::erase_if(options, [&](const Node* option) { return !CanReach(*option); });
-  if (options.empty()) return false;
-  game_.Click(houseAnswers_++ == 0 ? *options.front() : *options.back());
+  const Node& offer = game_.Find("Houses/Option0");
+  const Node& leave = game_.Find("Houses/Option2");
+  if (!leave.IsShown()) return false;
+  game_.Click(std::exchange(triedHouse_, true) || !offer.IsShown() ? leave : offer);
   return true;
 }
 
@@ -121,7 +113,7 @@ bool PointerPlayer::CanReach(const Node& node) {
 }
 
 void PointerPlayer::Drop(const SlotUI& slot, Driver::Aim target) {
-  houseAnswers_ = 0;
+  triedHouse_ = false;
   game_.Drag(slot, target);
   Settle();
 }

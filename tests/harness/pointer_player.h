@@ -48,7 +48,7 @@ class PointerPlayer {
   const Node* UseFor(const ItemDetails& card);
 
   TestGame& game_;
-  int houseAnswers_ = 0;
+  bool triedHouse_ = false;
   int meals_ = 0;
 };
 
