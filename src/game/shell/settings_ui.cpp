@@ -75,15 +75,16 @@ void SettingsUI::BindControls() {
   ui_.hideUsernameToggle.OnChange([](bool) { PlaySound(SoundName::Click); });
   ui_.tapDataObj.logOutBt.OnClick([] { TitlePageUI::Instance()->LogOutTap(); });
 
-  const auto bind = [](const Stepper& stepper, auto step) {
-    stepper.last.OnClick([step] { step(-1); });
-    stepper.next.OnClick([step] { step(1); });
+  using Action = void (SettingsUI::*)();
+  const auto bind = [this](const Stepper& stepper, Action last, Action next) {
+    stepper.last.OnClick([this, last] { (this->*last)(); });
+    stepper.next.OnClick([this, next] { (this->*next)(); });
   };
-  bind(ui_.language, [this](int) { SwitchToNextLanguage(); });
-  bind(ui_.displayMode, [this](int) { SwitchDisplayMode(); });
-  bind(ui_.resolution, [this](int step) { SwitchResolution(step); });
-  bind(ui_.displayQuality, [this](int step) { SwitchDisplayQuality(step); });
-  bind(ui_.rate, [this](int) { SwitchToNextRate(); });
+  bind(ui_.language, &SettingsUI::SwitchToNextLanguage, &SettingsUI::SwitchToNextLanguage);
+  bind(ui_.displayMode, &SettingsUI::SwitchDisplayMode, &SettingsUI::SwitchDisplayMode);
+  bind(ui_.resolution, &SettingsUI::SwitchToLastRe, &SettingsUI::SwitchToNextRe);
+  bind(ui_.displayQuality, &SettingsUI::SwitchToLastDisplayQuality, &SettingsUI::SwitchToNextDisplayQuality);
+  bind(ui_.rate, &SettingsUI::SwitchToNextRate, &SettingsUI::SwitchToNextRate);
 }
 
 void SettingsUI::OpenSettingsUI() {
@@ -150,8 +151,12 @@ void SettingsUI::SwitchDisplayMode() {
   SetDisplayMode(fullScreen ? DisplayMode::Window : DisplayMode::FullScreen, Saved().resolutionPresetIndex);
 }
 
-void SettingsUI::SwitchResolution(int step) {
-  SetDisplayMode(Saved().displayMode, Wrap(Saved().resolutionPresetIndex + step, kResolutionPresets));
+void SettingsUI::SwitchToNextRe() {
+  SetDisplayMode(Saved().displayMode, Wrap(Saved().resolutionPresetIndex + 1, kResolutionPresets));
+}
+
+void SettingsUI::SwitchToLastRe() {
+  SetDisplayMode(Saved().displayMode, Wrap(Saved().resolutionPresetIndex - 1, kResolutionPresets));
 }
 
 void SettingsUI::FitScreenSize() {
@@ -167,8 +172,12 @@ void SettingsUI::SetRateAndQuality(int rate, int quality) {
 }
 
 // A better quality has a lower number.
-void SettingsUI::SwitchDisplayQuality(int step) {
-  SetRateAndQuality(SavedRate(), Wrap(Saved().displayQuality - step, kQualityPercents));
+void SettingsUI::SwitchToNextDisplayQuality() {
+  SetRateAndQuality(SavedRate(), Wrap(Saved().displayQuality - 1, kQualityPercents));
+}
+
+void SettingsUI::SwitchToLastDisplayQuality() {
+  SetRateAndQuality(SavedRate(), Wrap(Saved().displayQuality + 1, kQualityPercents));
 }
 
 void SettingsUI::SwitchToNextRate() {

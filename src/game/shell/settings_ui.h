@@ -32,12 +32,14 @@ class SettingsUI : public Singleton<SettingsUI> {
   // On Steam.
   void SetDisplayMode(DisplayMode mode, int index);
   void SwitchDisplayMode();
-  void SwitchResolution(int step);
+  void SwitchToNextRe();
+  void SwitchToLastRe();
 
   // On TapTap.
   void FitScreenSize();
   void SetRateAndQuality(int rate, int quality);
-  void SwitchDisplayQuality(int step);
+  void SwitchToNextDisplayQuality();
+  void SwitchToLastDisplayQuality();
   void SwitchToNextRate();
 
   SettingsLayout ui_;
