@@ -97,7 +97,8 @@ TEST(BattleStartCard, PicturesEachTeamByItsSizeAndGivesWayToTheBattle) {
   EXPECT_FALSE(game.Find("BattleStart/Teammates/Place0").IsShown());
   EXPECT_EQ(game.ShownChildren("BattleStart/Teammates"), 2);
   EXPECT_EQ(game.ShownChildren("BattleStart/Enemies"), 3);
-  EXPECT_THAT(game.Texts("BattleStart"), ElementsAre(CampaignManager::Instance()->PlayerTeamName(), "Black Wind"));
+  EXPECT_THAT(game.Texts("BattleStart"),
+              ElementsAre(CampaignManager::Instance()->PlayerTeamName(), "YOU", "Black Wind", "Rival"));
 
   ASSERT_TRUE(game.AwaitShown("OpeningBanner"));
   game.Wait(0.5f);
@@ -119,7 +120,7 @@ TEST(BattleScreen, ShowsAStrangersNameLiterallyAndHidesItOnRequest) {
   game.Find("Settings").GetInChildren<Toggle>()->SetOn(true);
   BattleUI::Instance()->SetTeamNameAndHead(0, "Black Wind");
   EXPECT_EQ(name.Text(), "*");
-  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre(CampaignManager::Instance()->PlayerTeamName()));
+  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre(CampaignManager::Instance()->PlayerTeamName(), "YOU"));
 }
 
 TEST(BattleScreen, CyclesAndSavesTheSpeedAndHoldsRecordsWhilePaused) {
@@ -275,7 +276,7 @@ TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
   ASSERT_TRUE(ClientManager::Instance()->Server().NewUserData("Ann"));
   CampaignManager::Instance()->NewCampaign();
   game.Begin();
-  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre("Ann"));
+  EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre("Ann", "YOU"));
   game.Finish(1, {0, 2, 9, 2}, {0, 2, 10, 2}, 37);
   ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
   game.Screenshot("finish_ranked");

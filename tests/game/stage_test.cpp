@@ -106,6 +106,7 @@ TEST_F(Stage, AFigureWearsItsEquipmentAndShowsItsBuffs) {
   EXPECT_EQ(worn("Helmet"), ResourceManager::Instance()->GetItemIcon(piece.equipIds[0]));
   EXPECT_EQ(worn("Weapon"), ResourceManager::Instance()->GetItemIcon(piece.equipIds[1]));
   EXPECT_EQ(MoveOf(teammates[0]), "hold");
+  EXPECT_EQ(PartOf(teammates[0], "Flip").GetScale().x, 1);  // It turns left only for the battle.
   EXPECT_EQ(ShownChildren(PartOf(teammates[0], "Buffs")).size(), 2);
   EXPECT_THAT(TestGame::TextsOf(PartOf(teammates[0], "Buffs")), ElementsAre("4"));
 
@@ -145,8 +146,11 @@ TEST_F(Stage, AFigureAnswersThePointerAndNeverStaysEnlargedOrHidden) {
 
 TEST_F(Stage, SurvivorsCloseRanksAndANewcomerAppearsInItsPlace) {
   OpenBattle(6);
-  EXPECT_THAT(teammates[5], IsAt(GetBattleFighterPos(0, true) + Vec2(-420, 500)));
-  EXPECT_THAT(enemies[5], IsAt(GetBattleFighterPos(0, false) + Vec2(420, 500)));
+  EXPECT_THAT(teammates[5], IsAt(GetBattleFighterPos(0, true) + Vec2(420, 500)));
+  EXPECT_THAT(enemies[5], IsAt(GetBattleFighterPos(0, false) + Vec2(-420, 500)));
+  EXPECT_GT(teammates[0]->GetNode().WorldPosition().x, 0);
+  EXPECT_EQ(PartOf(teammates[0], "Flip").GetScale().x, -1);
+  EXPECT_EQ(PartOf(enemies[0], "Flip").GetScale().x, 1);
   EXPECT_TRUE(teammates[0]->fighterColl.disable);
   EXPECT_FALSE(teammates[0]->equipSlots[0]->GetNode().IsShown());
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "game/services/event_handler.h"
+#include "game/stage/battle_grid.h"
 
 namespace lantern::game {
 namespace {
 
 constexpr float kPanelGap = 24;
 
-// `side` is -1 for the left half and 1 for the right.
-TeamInfo& AddTeamInfo(Node& parent, std::string name, float side, Color color) {
+TeamInfo& AddTeamInfo(Node& parent, std::string name, bool site) {
   Node& panel = parent.Add(std::move(name)).Docked(kBottom).Sized(kTeamPanelSize);
-  return panel.At(side * (kTeamPanelSize.x + kPanelGap) / 2, kPanelGap / 2).Attach<TeamInfo>(color);
+  return panel.At(-Facing(site) * (kTeamPanelSize.x + kPanelGap) / 2, kPanelGap / 2)
+      .Attach<TeamInfo>(theme::SideColor(site));
 }
 
 }  // namespace
@@ -87,8 +88,8 @@ void TeamInfo::FitBag(int count) {
 }
 
 BattleInfo::BattleInfo()
-    : teammateInfo_(AddTeamInfo(GetNode(), "TeammateInfo", -1, theme::kVermilion)),
-      enemyInfo_(AddTeamInfo(GetNode(), "EnemyInfo", 1, theme::kIndigo)) {}
+    : teammateInfo_(AddTeamInfo(GetNode(), "TeammateInfo", true)),
+      enemyInfo_(AddTeamInfo(GetNode(), "EnemyInfo", false)) {}
 
 void BattleInfo::OnEnable() {
   WhileEnabled(EventHandler::UpdateDisplayEvent.Add([this](const ViewData& viewData) { UpdateBattleInfo(viewData); }));

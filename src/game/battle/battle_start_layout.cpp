@@ -3,6 +3,7 @@
 #include "engine/particles.h"
 #include "engine/widgets/mesh_graphic.h"
 #include "game/battle/sunburst.h"
+#include "game/stage/battle_grid.h"
 
 namespace lantern::game {
 namespace {
@@ -12,14 +13,14 @@ constexpr float kFloorY = -640;
 constexpr Vec2 kEmblemAt{0, -90};
 constexpr float kClashSeconds = 0.62f;
 
-// The card's ground: a red and a blue half that brighten towards the slanted gold seam between them.
+// The card's ground: a blue and a red half that brighten towards the slanted gold seam between them.
 class SplitField : public MeshGraphic {
   void FillMesh(Mesh& mesh, const Rect& rect) override {
     const auto seam = [](float y, float offset) { return Vec2(y * kSlant + offset, y); };
     const float top = rect.max.y;
     const float bottom = rect.min.y;
     for (const auto& [edge, color] :
-         {std::pair(rect.min.x, theme::kVermilion), std::pair(rect.max.x, theme::kIndigo)}) {
+         {std::pair(rect.min.x, theme::SideColor(false)), std::pair(rect.max.x, theme::SideColor(true))}) {
       AddBand(mesh, {{edge, bottom}, {edge, top}, Mix(color, theme::kCover, 0.72f)},
               {seam(bottom, 0), seam(top, 0), color});
     }
@@ -44,8 +45,9 @@ class SplitField : public MeshGraphic {
   }
 };
 
-// Streaks of wind and the team that rushes in with them; `inward` is 1 on the left and -1 on the right.
-PrepareTeam& AddSide(Node& card, std::string name, float inward) {
+// Streaks of wind and the team that rushes in with them.
+PrepareTeam& AddSide(Node& card, std::string name, bool site) {
+  const float inward = Facing(site);
   card.Add("Wind")
       .At(inward * -2000, 0)
       .Attach<ParticleEmitter>(ParticleStyle{.sprite = "fx/streak",
@@ -58,7 +60,7 @@ PrepareTeam& AddSide(Node& card, std::string name, float inward) {
                                              .alignToMotion = true,
                                              .startColor = theme::kPaper.WithAlpha(0.4f),
                                              .endColor = theme::kPaper.WithAlpha(0)});
-  return card.Add(std::move(name)).At(inward * -1100, kFloorY).Attach<PrepareTeam>(inward);
+  return card.Add(std::move(name)).At(inward * -1100, kFloorY).Scaled(-inward, 1).Attach<PrepareTeam>();
 }
 
 ParticleEmitter& AddSparks(Node& card) {
@@ -111,17 +113,17 @@ BattleStartLayout BuildBattleStart(Node& root) {
       .Sized(0, 800)
       .SendToBack()
       .Attach<Image>("backdrops/fog");
-  PrepareTeam& teammates = AddSide(scene, "Teammates", 1);
-  PrepareTeam& enemies = AddSide(scene, "Enemies", -1);
+  PrepareTeam& teammates = AddSide(scene, "Teammates", true);
+  PrepareTeam& enemies = AddSide(scene, "Enemies", false);
   const TeamBanners banners = AddTeamBanners(scene.Add("Banners").Sized(kCanvasSize), 220, 1.24f);
   Node& sparks = AddSparks(scene).GetNode();
   Node& emblem = AddPicture(scene, "ui/versus", {kEmblemAt, {760, 760}}).GetNode();
 
   Clip enter;
-  SlideIn(enter, teammates.GetNode(), -2200, 0.05f);
-  SlideIn(enter, enemies.GetNode(), 2200, 0.05f);
-  SlideIn(enter, banners.user.root, -2400, 0.15f);
-  SlideIn(enter, banners.enemy.root, 2400, 0.15f);
+  SlideIn(enter, teammates.GetNode(), 2200, 0.05f);
+  SlideIn(enter, enemies.GetNode(), -2200, 0.05f);
+  SlideIn(enter, banners.user.root, 2400, 0.15f);
+  SlideIn(enter, banners.enemy.root, -2400, 0.15f);
   Clash(enter, scene, emblem, rays, sparks);
   return {content, content.Attach<Animator>().On("enter", std::move(enter)), banners, teammates, enemies};
 }

@@ -11,8 +11,8 @@ constexpr Vec2 kFigureSize{736, 920};
 constexpr Vec2 kFeet{0.5f, 0.025f};
 constexpr std::array<Vec2, 3> kPlaces{{{-460, 70}, {0, -30}, {460, 70}}};
 
-Image& AddHolder(Node& parent, int place, float facing) {
-  Node& holder = parent.Add(fmt::format("Place{}", place)).At(kPlaces[place]).Scaled(facing, 1).Hide();
+Image& AddHolder(Node& parent, int place) {
+  Node& holder = parent.Add(fmt::format("Place{}", place)).At(kPlaces[place]).Scaled(-1, 1).Hide();
   AddPicture(holder, "fx/shadow", {.size = {560, 170}});
   Image& picture = AddPicture(holder, {}, {.size = kFigureSize});
   Node& body = picture.GetNode().Pivoted(kFeet);
@@ -25,9 +25,9 @@ Image& AddHolder(Node& parent, int place, float facing) {
 
 }  // namespace
 
-PrepareTeam::PrepareTeam(float facing) {
+PrepareTeam::PrepareTeam() {
   // The middle one comes last, since it stands in front.
-  for (const int place : {0, 2, 1}) fighters_[place] = &AddHolder(GetNode(), place, facing);
+  for (const int place : {0, 2, 1}) fighters_[place] = &AddHolder(GetNode(), place);
 }
 
 void PrepareTeam::SetTeamFighters(const std::vector<FighterAnimPiece>& pieces) {

@@ -9,11 +9,11 @@
 
 namespace lantern::game {
 
-// One side's figures on the battle-start card. The origin of its node lies between the middle one's feet.
+// One side's figures on the battle-start card, facing left with the first in front; the opponent's node is mirrored.
+// The origin of its node lies between the middle one's feet.
 class PrepareTeam : public Component {
  public:
-  // `facing` is 1 for right and -1 for left.
-  explicit PrepareTeam(float facing);
+  PrepareTeam();
 
   // One fighter takes the middle place, two take the middle and the right, three take all. More are not pictured.
   void SetTeamFighters(const std::vector<FighterAnimPiece>& pieces);

@@ -6,12 +6,13 @@
 
 namespace lantern::game {
 
-// A pennant with a team's head and name. It hangs from a side edge of its parent: the player's red from the left, the
-// opponent's blue from the right.
+// A pennant with a team's head and name. It hangs from a side edge of its parent: the player's red from the right,
+// the opponent's blue from the left.
 struct TeamBanner {
   Node& root;
   Image& head;
   Label& name;
+  Node& tag;  // says whose side it is
 };
 
 struct TeamBanners {

@@ -4,8 +4,9 @@
 
 namespace lantern::game {
 
-// Which way a side's figures face along x: the player's stand on the left and look right.
-constexpr float Facing(bool site) { return site ? 1 : -1; }
+// Which way a side faces along x in battle. The player's stands on the right and looks left, so that the leftmost
+// teammate of the preparation screen is also the leftmost here, and the first to fight.
+constexpr float Facing(bool site) { return site ? -1 : 1; }
 
 // Where the feet of a side's i-th fighter are, as a world point. The first stands nearest the other side, three more
 // queue behind it, and every further four form a row above.

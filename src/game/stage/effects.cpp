@@ -53,7 +53,7 @@ void BuildBleed(Node& effect) {
                 .burst = 12,
                 .lifetime = {0.35f, 0.65f},
                 .area = {50, 70},
-                .direction = {95, 185},
+                .direction = {-5, 85},
                 .speed = {600, 1400},
                 .gravity = {0, -3200},
                 .drag = 1.5f,
@@ -80,7 +80,7 @@ void BuildAttackShine(Node& effect) {
   Emit(effect, Swell("fx/ring", 110, 3.6f, 0.22f, kFlash));
   ParticleStyle slash = Swell("fx/slash", 340, 1.35f, 0.22f);
   slash.rotation = {-25, 5};
-  Emit(effect, slash, {-40, 0});
+  Emit(effect.Add("Slash").Scaled(-1, 1), slash, {-40, 0});
   ParticleStyle rays = Scatter("fx/streak", 8, {150, 260}, {1500, 2600}, {0.16f, 0.3f}, kFlash);
   rays.rotation = rays.spin = {0};
   rays.alignToMotion = true;

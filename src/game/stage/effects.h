@@ -17,8 +17,8 @@ enum class ParticleEffectType {
   BurnItem
 };
 
-// As seen on a figure that faces right. The first Image of `BurnItem` is the card that burns, and that of `UseItem` the
-// card that pops up.
+// As seen on a figure of the player's, which faces left. The first Image of `BurnItem` is the card that burns, and that
+// of `UseItem` the card that pops up.
 Node& AddEffect(Node& parent, ParticleEffectType type);
 // With a Body to throw it by.
 Node& AddCoin(Node& parent);

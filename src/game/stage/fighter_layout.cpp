@@ -27,6 +27,7 @@ std::vector<SlotUI*> AddEquipSlots(Node& equipment) {
 FighterLayout BuildFighter(Node& root) {
   Node& selectedUI = root.Add("Selected").Pivoted(kBottom).At(0, -40).Hide();
   selectedUI.Attach<Image>("ui/selection_glow").Sliced(96);
+  Image& sideRing = AddBox(root, "SideRing", {{0, 10}, {430, 150}}).Attach<Image>("fx/side_ring");
   Node& hover = root.Add("Hover");
   Node& stride = hover.Add("Stride");
   Node& flip = stride.Add("Flip");
@@ -35,6 +36,7 @@ FighterLayout BuildFighter(Node& root) {
   Node& data = root.Add("Data");
   Node& equipment = root.Add("Equipment").Scaled(1 / kPrepareFigureScale);
   return {selectedUI,
+          sideRing,
           hover,
           stride,
           flip,

@@ -16,9 +16,10 @@ inline constexpr float kBattleFigureScale = 1.1f;
 // The parts of one figure. Its origin is between its feet.
 struct FighterLayout {
   Node& selectedUI;
-  Node& hover;   // grows under the pointer
-  Node& stride;  // carries an attacker from further back to the front
-  Node& flip;    // mirrors the puppet for the opponent
+  Image& sideRing;  // on the ground in battle, in the colour of its side
+  Node& hover;      // grows under the pointer
+  Node& stride;     // carries an attacker from further back to the front
+  Node& flip;       // turns the puppet towards the other side
   Puppet puppet;
   Node& hitBox;
   Node& data;

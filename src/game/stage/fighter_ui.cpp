@@ -1,6 +1,7 @@
 #include "game/stage/fighter_ui.h"
 
 #include "engine/animator.h"
+#include "engine/widgets/image.h"
 #include "game/services/event_handler.h"
 #include "game/services/resource_manager.h"
 #include "game/stage/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "game/stage/stands.h"
 #include "game/stage/view_manager.h"
 #include "game/widgets/stat_badge.h"
+#include "game/widgets/theme.h"
 #include "game/widgets/tool_tip_ui.h"
 
 namespace lantern::game {
@@ -53,7 +55,8 @@ void FighterUI::UpdateFighter(const FighterAnimPiece& piece, const ViewData& vie
   battleFighterId = piece.battleFighterID;
   life = piece.life;
   attack = piece.attack;
-  ui_.flip.Scaled(Facing(site), 1);
+  ui_.flip.Scaled(preparing ? 1 : Facing(site), 1);
+  ui_.sideRing.Tinted(theme::SideColor(site)).GetNode().SetActive(!preparing);
   ui_.life.SetValue(life, piece.hasFixLife);
   ui_.attack.SetValue(attack, piece.hasFixAttack);
   UpdateBuffs(piece);

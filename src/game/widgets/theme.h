@@ -31,6 +31,9 @@ inline constexpr float kTitleText = 130;
 // As far as a text may shrink to fit its box.
 inline constexpr float kSmallestText = 38;
 
+// In battle, all that is the player's is red and all that is the opponent's is blue.
+constexpr Color SideColor(bool site) { return site ? kVermilion : kIndigo; }
+
 constexpr Color ToColor(Color8 color) { return Rgb(color.r << 16 | color.g << 8 | color.b); }
 
 }  // namespace lantern::game::theme
