@@ -146,9 +146,11 @@ void PrepareUI::ClickLockItemBt() {
   CancelStandbySlot();
 }
 
+bool PrepareUI::IsEscapeMenuOpen() const { return ui_->escToMainMenu.dialog.root.IsActive(); }
+
 void PrepareUI::OnEscape() {
   if (HelpPageUI::Instance()->isOpen()) return HelpPageUI::Instance()->CloseHelpPage();
-  if (ui_->escToMainMenu.dialog.root.IsActive()) return CloseEscToMainMenu();
+  if (IsEscapeMenuOpen()) return CloseEscToMainMenu();
   if (SettingsUI::Instance()->isOpen()) return SettingsUI::Instance()->CloseSettingsUI();
   if (EventNoteUI::Instance()->isOpen() || SelectItemUI::Instance()->isOpen()) return;
   if (EventBoardUI::Instance()->isOpen()) return EventBoardUI::Instance()->CloseEventBoard();

@@ -30,6 +30,7 @@ class PrepareUI : public Singleton<PrepareUI> {
   void SetInputEnable(bool enable);
   // Gives up the run.
   void EscToMainMenu();
+  bool IsEscapeMenuOpen() const;
 
   bool ExistStandByUnit() const { return standbySlot_ || standbyFighter_; }
   void CancelStandbySlot();

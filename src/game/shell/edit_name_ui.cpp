@@ -6,23 +6,12 @@
 #include "game/widgets/input_examine.h"
 
 namespace lantern::game {
-namespace {
 
 using namespace shell_text;
 
-TextInput& AddNameInput(Node& frame) {
-  Node& box = AddBox(frame, "Input", {{0, 40}, {1200, 160}});
-  box.Attach<Image>("ui/input_box").Sliced(40);
-  TextInput& input = box.Attach<TextInput>(theme::kButtonText, theme::kInk).Padded(50);
-  box.Attach<InputExamine>(kUserNameLimit);
-  return input;
-}
-
-}  // namespace
-
 EditNameUI::EditNameUI()
     : dialog_(AddDialog(GetNode(), "Window", kChangeName, {1560, 900})),
-      nameInputField_(AddNameInput(dialog_.frame)),
+      nameInputField_(AddNameInput(dialog_.frame, {0, 40})),
       refusal_(AddText(dialog_.frame, kNameRefused, {{0, -90}, {1200, 70}}, theme::kSmallText, theme::kVermilion)
                    .GetNode()) {
   AddText(dialog_.frame, kNamePrompt, {{0, 200}, {1200, 90}});

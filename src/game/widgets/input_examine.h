@@ -2,7 +2,8 @@
 
 #include "engine/text/text_input.h"
 #include "engine/text/utf8.h"
-#include "game/common.h"
+#include "engine/widgets/image.h"
+#include "game/widgets/theme.h"
 
 namespace lantern::game {
 
@@ -19,5 +20,14 @@ class InputExamine : public Component {
     });
   }
 };
+
+// The framed field, named "Input", in which a user name is typed.
+inline TextInput& AddNameInput(Node& parent, Vec2 at) {
+  Node& box = parent.Add("Input").At(at).Sized(1200, 160);
+  box.Attach<Image>("ui/input_box").Sliced(40);
+  TextInput& input = box.Attach<TextInput>(theme::kButtonText, theme::kInk).Padded(50);
+  box.Attach<InputExamine>(kUserNameLimit);
+  return input;
+}
 
 }  // namespace lantern::game

@@ -89,6 +89,7 @@ void SlotUI::DrawItem(const ItemDetails& item, const SlotAnimPiece& piece) {
     if (slotType == SlotType::Equipment) EventHandler::CallTutorialFinishEvent(TutorialFinishCondition::Equip);
   }
 
+  buyPrice = piece.buyPrice;
   if (slotType == SlotType::Market) {
     if (piece.free) SetPrice(0);
     ui_.overlapObj.SetActive(item.canOverlap);

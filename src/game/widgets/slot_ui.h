@@ -42,6 +42,7 @@ class SlotUI : public Component, public HoverHandler, public ClickHandler, publi
   int overridePlayResultID = 0;
   int life = 0;
   int attack = 0;
+  int buyPrice = 0;  // of an offer
   int slotIndex = 0;
   std::vector<int> var1;
   std::vector<int> var2;
