@@ -9,7 +9,7 @@
 namespace lantern {
 
 // A list with one number for each card of a stack. Every record has two for each slot on screen, and allocating them
-// was a third of the rules' time, so the numbers lie inline. Only a stranger's oversized stack goes to the heap.
+// was a third of the rules' time, so the numbers lie inline. Only a stack that has outgrown its limit goes to the heap.
 class StackValues {
  public:
   StackValues() = default;

@@ -93,7 +93,8 @@ bool ServerClient::NewUserData(std::string_view name) {
 
 bool ServerClient::EditUserName(std::string_view name) {
   const std::optional<std::string> filtered = FilterName(name);
-  if (!filtered || !saves_.ExistUserData() || !IsConnect()) return false;
+  if (!saves_.ExistUserData()) CloseConnect();
+  if (!filtered || !IsConnect()) return false;
   Ask(fmt::format("{}{}%{}", Marker(MsgType::EditUserName), *filtered, saves_.GetUid()));
   return true;
 }

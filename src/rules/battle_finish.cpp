@@ -90,12 +90,8 @@ void DealBattleFinish(CloudHandler& run, int battleResult, bool eventBattle) {
 }
 
 void ResetPropertyAfterBattle(CloudHandler& run) {
-  std::vector<FighterPtr> fighters;
-  for (Side* side : {&run.player, &run.opponent}) {
-    side->dieIDList = std::exchange(side->dieIDListCurrent, {});
-    fighters.insert(fighters.end(), side->fighters.begin(), side->fighters.end());
-  }
-  for (const FighterPtr& fighter : fighters) ResetFighter(run, *fighter);
+  for (Side* side : {&run.player, &run.opponent}) side->dieIDList = std::exchange(side->dieIDListCurrent, {});
+  for (const FighterPtr& fighter : run.GetAllFighters()) ResetFighter(run, *fighter);
   run.player.ForEachSlot(ResetSlot);
 }
 

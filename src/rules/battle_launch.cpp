@@ -66,9 +66,8 @@ void FinishReplay(CloudHandler& run, int result) {
 
 void LaunchBattle(CloudHandler& run, const TeamData* enemyData, BattleKind kind) {
   const bool countsForRun = kind == BattleKind::Turn || kind == BattleKind::Event;
-  // Silent battles come by the thousand, and each would report that the server has sent no team.
-  const std::optional<TeamData> fromServer =
-      kind == BattleKind::Silent ? std::nullopt : ExchangeTeams(run, countsForRun);
+  if (countsForRun && run.IsOver()) return;
+  const std::optional<TeamData> fromServer = ExchangeTeams(run, countsForRun);
   if (fromServer) enemyData = &*fromServer;
   if (!enemyData) {
     run.host.ShowNotice(NoticeType::NoTeamData);

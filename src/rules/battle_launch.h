@@ -16,6 +16,7 @@ enum class BattleKind {
 };
 
 // In a ranked run the server's team takes the place of `enemyData`. With neither, an `Error` is recorded.
+// A run that is over has no more battles of its own.
 void LaunchBattle(CloudHandler& run, const TeamData* enemyData, BattleKind kind);
 
 // A replay or a silent battle with `team1` on the player's side. Returns its result.

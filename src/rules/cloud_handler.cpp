@@ -29,6 +29,12 @@ Slot* CloudHandler::GetItemSlot(const ItemDetails& item) const {
   return nullptr;
 }
 
+std::vector<FighterPtr> CloudHandler::GetAllFighters() const {
+  std::vector<FighterPtr> fighters = player.fighters;
+  fighters.insert(fighters.end(), opponent.fighters.begin(), opponent.fighters.end());
+  return fighters;
+}
+
 void CloudHandler::BeginHandle() {
   animQueue_.clear();
   dismissed_.clear();

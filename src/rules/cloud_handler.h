@@ -25,6 +25,10 @@ class RulesHost;
 // Everything is synchronous and nests: any call that can fire a trigger can change any list of cards or fighters.
 class CloudHandler {
  public:
+  // A stranger's team can make a battle of any length, and the player has to sit through its records. Past this many
+  // it is fought on unseen, and its finish comes next. The longest battles of our own cards have about 300.
+  static constexpr int kMaxBattleRecords = 500;
+
   CloudHandler(const Content& content, RulesHost& host, Random& random);
   CloudHandler(const CloudHandler&) = delete;
   CloudHandler& operator=(const CloudHandler&) = delete;
@@ -38,6 +42,8 @@ class CloudHandler {
   ItemPtr NewItem(int itemID) const;
   // The bag or equipment slot, of either side, that holds this very card.
   Slot* GetItemSlot(const ItemDetails& item) const;
+  // The teammates, then the opponent's fighters, as a list that stays as it is while they come and go.
+  std::vector<FighterPtr> GetAllFighters() const;
   // The hearts ran out or the goal was reached; no turn follows.
   bool IsOver() const { return over_; }
 
@@ -81,8 +87,8 @@ class CloudHandler {
   mutable OpenFormulas openFormulas;
 
  private:
-  // Null while records are switched off.
-  ViewData* NewRecord(std::span<const SimpleAnimPiece> pieces);
+  // Null for a step that is not shown.
+  ViewData* NewRecord(Reply reply, std::span<const SimpleAnimPiece> pieces);
 
   std::vector<ViewData> animQueue_;
   std::vector<FighterPtr> dismissed_;

@@ -38,7 +38,7 @@ void UpdateSums(Side& side) {
   for (const FighterPtr& fighter : side.fighters) AddCardBuffs(side.globalBuffs, *fighter->fighterDetails);
 }
 
-void UpdateAttackCover(const CloudHandler& run, const Side& side) {
+void UpdateAttackCoverSecondEnemyBuff(const CloudHandler& run, const Side& side) {
   side.ForEachSlot([](Slot& slot) { slot.attackCoverSecondEnemy = false; });
   for (const Slot* source : side.equipSlots) {
     if (source->empty() || !source->front().columnWeaponAttackCoverSecondEnemy) continue;
@@ -93,7 +93,7 @@ void UpdateGlobalBuffData(CloudHandler& run) {
   if (run.inBattle) return;
   for (Side* side : {&run.player, &run.opponent}) {
     UpdateSums(*side);
-    UpdateAttackCover(run, *side);
+    UpdateAttackCoverSecondEnemyBuff(run, *side);
   }
   UpdateRepetitions(run);
 }

@@ -54,8 +54,9 @@ Slot* GetEmptySlotForItem(const CloudHandler& run, const ItemDetails& item, bool
   for (int i = 0; i < std::min(Count(side.equipSlots), kStands * Fighter::kEquipSlots); ++i) {
     Slot* slot = side.equipSlots[i];
     const Slot* partner = slot->owner->GetTheOtherEquipSlot(*slot);
-    if (!slot->takeUpItem && (!partner->takeUpItem || partner->ContainItemType(ItemType::Weapon) != weapon))
+    if (!slot->takeUpItem && (!partner->takeUpItem || partner->ContainItemType(ItemType::Weapon) != weapon)) {
       return slot;
+    }
   }
   return nullptr;
 }

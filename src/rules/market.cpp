@@ -24,11 +24,15 @@ constexpr Capacities kTaskOffers{1, 1, 1, 2, 2, 2};
 constexpr std::array<std::array<int, 3>, 2> kTutorialMarkets{{{1001, 2009, 2019}, {3001, 2001, 6001}}};
 constexpr int kTutorialRecruit = 116;
 
+int GetCapacity(const Capacities& capacities, int level) {
+  const int index = Difference(level, 1);
+  return HasIndex(capacities, index) ? capacities[index] : capacities.back();
+}
+
 // How many new offers a row takes; 0 when its locked ones fill it.
 int Vacancies(const CloudHandler& run, const SlotList& row, const Capacities& capacities) {
-  const int index = Difference(run.player.level, 1);
-  const int capacity = HasIndex(capacities, index) ? capacities[index] : capacities.back();
-  return std::max(capacity - static_cast<int>(std::ranges::count(row, true, &Slot::locked)), 0);
+  const auto locked = static_cast<int>(std::ranges::count(row, true, &Slot::locked));
+  return std::max(GetCapacity(capacities, run.player.level) - locked, 0);
 }
 
 // Locked offers keep their places as far as there are new ones before them. An empty draw leaves the row alone.

@@ -30,6 +30,27 @@ int CountOnOffer(const SlotList& row, int itemID) {
   return static_cast<int>(std::ranges::count(row, itemID, &Slot::itemID));
 }
 
+void AddInventoryItem(std::vector<InventoryItem>& inventory, int itemID) {
+  const auto entry = std::ranges::find(inventory, itemID, &InventoryItem::itemID);
+  if (entry == inventory.end()) {
+    inventory.push_back({itemID});
+  } else {
+    ++entry->amount;
+  }
+}
+
+void RemoveInventoryItem(std::vector<InventoryItem>& inventory, int itemID) {
+  const auto entry = std::ranges::find(inventory, itemID, &InventoryItem::itemID);
+  if (entry != inventory.end() && --entry->amount <= 0) inventory.erase(entry);
+}
+
+void AddPoolItem(CloudHandler& run, int itemID) {
+  const ItemDetails* row = itemID > 0 ? run.GetItemDetails(itemID) : nullptr;
+  if (!row || !row->isShopItem) return;
+  std::vector<InventoryItem>& pool = run.offers.marketPool;
+  if (GetInventoryItemNum(pool, itemID) < GetShopItemMaxNumber(row->level)) AddInventoryItem(pool, itemID);
+}
+
 }  // namespace
 
 void InitPool(CloudHandler& run) {
@@ -42,23 +63,9 @@ void InitPool(CloudHandler& run) {
   }
 }
 
-void ReturnItemToPool(CloudHandler& run, const ItemDetails& item) {
-  std::vector<InventoryItem>& pool = run.offers.marketPool;
-  const ItemDetails* row = item.itemID > 0 ? run.GetItemDetails(item.itemID) : nullptr;
-  if (!row || !row->isShopItem || GetInventoryItemNum(pool, row->itemID) >= GetShopItemMaxNumber(row->level)) return;
-  const auto entry = std::ranges::find(pool, row->itemID, &InventoryItem::itemID);
-  if (entry == pool.end()) {
-    pool.push_back({row->itemID});
-  } else {
-    ++entry->amount;
-  }
-}
+void ReturnItemToPool(CloudHandler& run, const ItemDetails& item) { AddPoolItem(run, item.itemID); }
 
-void TakeItemFromPool(CloudHandler& run, int itemID) {
-  std::vector<InventoryItem>& pool = run.offers.marketPool;
-  const auto entry = std::ranges::find(pool, itemID, &InventoryItem::itemID);
-  if (entry != pool.end() && --entry->amount <= 0) pool.erase(entry);
-}
+void TakeItemFromPool(CloudHandler& run, int itemID) { RemoveInventoryItem(run.offers.marketPool, itemID); }
 
 int GetInventoryItemNum(const std::vector<InventoryItem>& inventory, int itemID) {
   int copies = 0;

@@ -13,8 +13,12 @@ namespace {
 
 using Pieces = std::span<const SimpleAnimPiece>;
 
-constexpr std::array kLevelUpNeedBuyNum{0, 3, 6, 12, 18, 21};  // by level
 constexpr int kNoPrice = -1;
+
+int GetLevelUpNeedBuyNum(int level) {
+  static constexpr std::array kPurchases{0, 3, 6, 12, 18, 21};
+  return ValueAt(kPurchases, level);
+}
 
 // Only the first piece of a fighter or a slot is shown.
 template <typename Owner>
@@ -83,9 +87,11 @@ std::vector<SlotAnimPiece> ShowSlots(const CloudHandler& run, const Slots& slots
 
 }  // namespace
 
-ViewData* CloudHandler::NewRecord(Pieces pieces) {
+ViewData* CloudHandler::NewRecord(Reply reply, Pieces pieces) {
   if (disableAddAnim) return nullptr;
+  if (inBattle && Count(animQueue_) >= kMaxBattleRecords && reply != Reply::BattleFinish) return nullptr;
   return &animQueue_.emplace_back(ViewData{
+      .reply = reply,
       .inBattle = inBattle,
       .turn = counters.turn,
       .playerMoney = counters.playerMoney,
@@ -97,7 +103,7 @@ ViewData* CloudHandler::NewRecord(Pieces pieces) {
       .refreshPrice = GetRefreshPrice(*this),
       .winProgress = counters.winProgress,
       .bankMoney = counters.bankMoney,
-      .levelUpNeedBuyNum = ValueAt(kLevelUpNeedBuyNum, player.level),
+      .levelUpNeedBuyNum = GetLevelUpNeedBuyNum(player.level),
       .teammatesAnim = ShowFighters(player, pieces),
       .enemiesAnim = ShowFighters(opponent, pieces),
       .playerEquipSlotsAnim = ShowSlots(*this, player.equipSlots, pieces),
@@ -111,22 +117,19 @@ ViewData* CloudHandler::NewRecord(Pieces pieces) {
 }
 
 void CloudHandler::AddAnim(Reply reply, int answer1, int answer2, std::string_view text) {
-  ViewData* record = NewRecord({});
+  ViewData* record = NewRecord(reply, {});
   if (!record) return;
-  record->reply = reply;
   record->replyAnswer1 = answer1;
   record->replyAnswer2 = answer2;
   record->replyStr = text;
 }
 
-void CloudHandler::AddAnim(Pieces pieces) { NewRecord(pieces); }
+void CloudHandler::AddAnim(Pieces pieces) { NewRecord(Reply::None, pieces); }
 
 void CloudHandler::OfferChoices(std::vector<int> choices) {
   offers.selectChoices = std::move(choices);
-  if (ViewData* record = offers.selectChoices.empty() ? nullptr : NewRecord({})) {
-    record->reply = Reply::SelectItem;
-    record->choices = offers.selectChoices;
-  }
+  if (offers.selectChoices.empty()) return;
+  if (ViewData* record = NewRecord(Reply::SelectItem, {})) record->choices = offers.selectChoices;
 }
 
 }  // namespace lantern

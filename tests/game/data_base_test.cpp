@@ -107,7 +107,7 @@ TEST(Database, DeletesTheShownTeamAndFallsBackToTheDefaults) {
   EXPECT_THAT(FighterControl::Instance()->teammates(), IsEmpty());
 }
 
-TEST(Database, RescoresWithoutNotices) {
+TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
   Archive game;
   // Two teams of the first turn stay in one list and none in the other, which is enough to score.
   for (const auto& [hardLevel, kept] : {std::pair(1, 0), {0, 2}}) {
@@ -118,7 +118,7 @@ TEST(Database, RescoresWithoutNotices) {
   game.Push("Rescore");
   EXPECT_NE(Teams()[0].score, 99);
   EXPECT_EQ(game.Readout("Score"), Teams()[0].score);
-  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), IsEmpty());
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), ElementsAre(Enums::GetNoticeText(NoticeType::NoCloudTeamData)));
 }
 
 TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {

@@ -44,16 +44,20 @@ TEST(Battle, TheFrontFightersTradeBlowsUntilASideIsGone) {
 }
 
 TEST(Battle, Results) {
-  const Card healer = Hero(101, 1, 5).On(C::BeforeAttack, A::AddFixLife, O::Self, 1);
   EXPECT_EQ(ResultOf(Fight({Hero(101, 5, 5)}, Team({Hero(102, 5, 5)}))), 0) << "both fall";
   EXPECT_EQ(ResultOf(Fight({}, Team({kDummy}))), -1) << "nobody to send";
   EXPECT_EQ(ResultOf(Fight({Hero(101, 0, 5)}, Team({kDummy}))), 0) << "nobody to strike";
   EXPECT_EQ(ResultOf(Fight({Hero(101, 0, 1), Hero(102, 9, 9)}, Team({Hero(103, 5, 5)}))), 1)
       << "the unarmed stand back";
+}
 
-  const Records endless = Fight({healer}, Team({healer}));
-  EXPECT_EQ(ResultOf(endless), 0);
-  EXPECT_EQ(Exchanges(endless).size(), std::size_t{kMaxExchanges});
+TEST(Battle, AnEndlessOneIsFoughtToTheExchangeLimitButShownOnlyInPart) {
+  const Card grower = Hero(101, 1, 5).On(C::BeforeAttack, A::GetLife, O::Self, 1);
+  const Records records = Fight({grower}, Team({grower}));
+  EXPECT_EQ(records.at(CloudHandler::kMaxBattleRecords).reply, Reply::BattleFinish);
+  EXPECT_EQ(ResultOf(records), 0);
+  EXPECT_EQ(records.back().reply, Reply::StartPlayerTurn);
+  EXPECT_EQ(records.back().teammatesAnim.at(0).life, 5 + kMaxExchanges);
 }
 
 TEST(Battle, WhatAFighterPreparesShowsInTheNextExchanges) {
@@ -263,7 +267,9 @@ TEST(Runaways, AnOpponentsEndlessProgramIsADrawAndThePlayersNextTurnIsWhole) {
     SCOPED_TRACE(&opponent - opponents);
     const Card earner = Hero(101, 50, 50).On(C::TurnStart, A::AddMoney, O::None, 1);
     Table table({.cards = {plain, Hero(103, 1, 1)}, .given = {earner}, .opponents = {opponent}});
-    EXPECT_EQ(ResultOf(table.EndTurn()), 0);
+    const Records records = table.EndTurn();
+    EXPECT_EQ(ResultOf(records), 0);
+    EXPECT_LE(std::ranges::count(records, true, &ViewData::inBattle), CloudHandler::kMaxBattleRecords);
     EXPECT_EQ(table.money(), 4 + 1);
     EXPECT_EQ(table.host.log.size(), 1u);
     EXPECT_EQ(table.run().budget.runawayCount(), 1);

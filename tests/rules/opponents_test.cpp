@@ -99,6 +99,7 @@ TEST(Database, ScoresAreWinsLessLossesWithinATurnAcrossBothLevels) {
   EXPECT_EQ(scores, Ids({-4, 4, 0, 77}));
   EXPECT_EQ(rules.GetStoryTeamDataList(0, 3).teamDataList[0].score, 0);
   EXPECT_THAT(table.host.log, testing::Contains("Turn:2   0 vs 1   result:-1"));
+  EXPECT_EQ(std::ranges::count(table.host.notices, NoticeType::NoCloudTeamData), 6) << "as at any ranked launch";
   EXPECT_THAT(table.Take(), IsEmpty());
 }
 

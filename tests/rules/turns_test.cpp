@@ -42,6 +42,7 @@ TEST(Turns, TenWinsEndTheRunAndEachTurnPaysItsIncome) {
   EXPECT_EQ(last.reply, Reply::BattleFinish);
   EXPECT_EQ(Ids({last.winProgress, last.heartNum, last.playerMoney}), Ids({10, 5, 0}));
   EXPECT_TRUE(table.run().IsOver());
+  EXPECT_THAT(table.EndTurn(), IsEmpty()) << "the hearts that are left start no further turn";
 }
 
 TEST(Turns, FiveLossesEndTheRunAndADrawCostsNothing) {

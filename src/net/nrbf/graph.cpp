@@ -256,8 +256,9 @@ class Parser {
     const auto count = static_cast<std::uint32_t>(layout.positions.size());
     const std::uint32_t first = AddValues(count);
     const Value object = AddObject(id, {layout.type, first, count}, expected);
-    for (std::uint32_t position : layout.positions)
+    for (std::uint32_t position : layout.positions) {
       ReadValues(first + position, 1, *layout.type->members[position].type);
+    }
     return object;
   }
 
