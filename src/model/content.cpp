@@ -2,17 +2,32 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "model/json.h"
 
 namespace lantern {
+namespace {
 
-ItemTable::ItemTable(std::vector<ItemDetails> rows) : rows_(std::move(rows)) {
-  for (std::size_t i = 0; i < rows_.size(); ++i) rowOf_.try_emplace(rows_[i].itemID, i);
+// The rules look a card up for every value of every record, so the identifiers below this index a plain list.
+constexpr int kIndexedIDs = 10'000;
+constexpr int kNoRow = -1;
+
+bool IsIndexed(int itemID) { return itemID >= 0 && itemID < kIndexedIDs; }
+
+}  // namespace
+
+ItemTable::ItemTable(std::vector<ItemDetails> rows) : rows_(std::move(rows)), rowOf_(kIndexedIDs, kNoRow) {
+  // Backwards, so that the first row of an identifier stays.
+  for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+    if (IsIndexed(rows_[row].itemID)) rowOf_[rows_[row].itemID] = row;
+  }
 }
 
 const ItemDetails* ItemTable::Find(int itemID) const {
-  const auto found = rowOf_.find(itemID);
-  return found == rowOf_.end() ? nullptr : &rows_[found->second];
+  if (IsIndexed(itemID) && !rows_.empty()) return rowOf_[itemID] == kNoRow ? nullptr : &rows_[rowOf_[itemID]];
+  const auto found = std::ranges::find(rows_, itemID, &ItemDetails::itemID);
+  return found == rows_.end() ? nullptr : &*found;
 }
 
 ItemTable LoadItemTable(const std::string& dataFolder) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/story_records.h"
@@ -20,7 +19,7 @@ class ItemTable {
 
  private:
   std::vector<ItemDetails> rows_;
-  std::unordered_map<int, std::size_t> rowOf_;
+  std::vector<int> rowOf_;  // by identifier, for those of ordinary size
 };
 
 // The tables that the rules play with.

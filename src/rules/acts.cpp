@@ -43,7 +43,8 @@ void ActOnObjSlots(CloudHandler& run, const std::vector<Slot*>& targets, const A
 
 // The attacker's own movement.
 void AddActAnim(CloudHandler& run, const ActPiece& piece) {
-  const Fighter* attacker = piece.fighter || !piece.slot ? piece.fighter : piece.slot->owner;
+  const Fighter* attacker = piece.fighter;
+  if (!attacker && piece.slot) attacker = piece.slot->owner;
   const ActType type = piece.act.actionType;
   if (!attacker || (type != ActType::Attack && type != ActType::Harm)) return;
   run.AddAnim(SimpleAnimPiece{type == ActType::Attack ? AnimType::Attack : AnimType::Harm, piece.act.amount, attacker});
@@ -102,7 +103,8 @@ bool HasEffect(ActType type, ActObject object) {
   if (!HasEffect(object)) return false;
   const TargetKind kind = KindOf(object);
   if (kind == TargetKind::Side) return IsPlayerAct(type);
-  return kind == TargetKind::Slots ? IsSlotAct(type) : IsFighterAct(type) || HalvesOf(type);
+  if (kind == TargetKind::Slots) return IsSlotAct(type);
+  return IsFighterAct(type) || HalvesOf(type).has_value();
 }
 
 }  // namespace lantern

@@ -65,18 +65,17 @@ Fighters Everyone(const CloudHandler& run) {
   return everyone;
 }
 
-Fighters NextAfter(const Side& side, const Fighter* fighter) {
+constexpr int kAhead = -1;
+constexpr int kBehind = 1;
+
+// The nearest living teammate that way. A fighter that has just died still has its place in the line.
+Fighters Nearest(const Side& side, const Fighter* fighter, int step) {
   const int position = side.IndexOf(fighter);
   if (position < 0) return {};
-  for (int i = position + 1; i < Count(side.fighters); ++i) {
+  for (int i = position + step; HasIndex(side.fighters, i); i += step) {
     if (side.fighters[i]->alive) return {side.fighters[i].get()};
   }
   return {};
-}
-
-Fighters AheadOf(const Side& side, const Fighter* fighter) {
-  const Fighters living = side.LivingFighters();
-  return At(living, PositionOf(living, fighter) - 1);
 }
 
 Fighters DrawStanding(const CloudHandler& run, const Side& side) {
@@ -89,8 +88,7 @@ Fighters LastStanding(const Side& side) {
   return standing.empty() ? At(side.LivingFighters(), 0) : Fighters{standing.back()};
 }
 
-// Selecting changes nothing, but it is done for a caller who may.
-Fighters Only(const Fighter* fighter) { return fighter ? Fighters{const_cast<Fighter*>(fighter)} : Fighters{}; }
+Fighters Only(Fighter* fighter) { return fighter ? Fighters{fighter} : Fighters{}; }
 
 }  // namespace
 
@@ -103,7 +101,7 @@ TargetKind KindOf(ActObject object) {
   return fighters ? TargetKind::Fighters : TargetKind::Slots;
 }
 
-std::vector<Fighter*> GetObjFighters(const CloudHandler& run, const Fighter* fighter, ActObject object) {
+std::vector<Fighter*> GetObjFighters(const CloudHandler& run, Fighter* fighter, ActObject object) {
   using enum ActObject;
   const bool site = fighter ? fighter->site : kPlayer;
   const Side& own = run.side(site);
@@ -119,8 +117,8 @@ std::vector<Fighter*> GetObjFighters(const CloudHandler& run, const Fighter* fig
     case RandomTeammate: return DrawSome(run, own.LivingFighters(), 1);
     case RandomOtherTeammate: return DrawSome(run, Without(own.LivingFighters(), fighter), 1);
     case FrontTeammate: return At(own.LivingFighters(), 0);
-    case NextTeammate: return NextAfter(own, fighter);
-    case TeammateAhead: return AheadOf(own, fighter);
+    case NextTeammate: return Nearest(own, fighter, kBehind);
+    case TeammateAhead: return Nearest(own, fighter, kAhead);
     case DangerTeammate: return Lowest(own.LivingFighters(), 1, ByLife);
     case DangerTeammates: return Lowest(own.LivingFighters(), 2, ByLife);
     case BestAttackTeammate: return Lowest(own.LivingFighters(), 1, ByAttackDescending);

@@ -109,8 +109,8 @@ void Improve(Deed& d) {
 bool HoldsEquip(const Slot* slot) { return slot && slot->ContainEquip(); }
 
 void SetMainValue(const Slot& slot, int value) {
-  EditItemFunction(slot.front(), slot.ContainItemType(ItemType::Weapon) ? ActType::ItemAttack : ActType::ItemLife,
-                   value);
+  const ActType edit = slot.ContainItemType(ItemType::Weapon) ? ActType::ItemAttack : ActType::ItemLife;
+  EditItemFunction(slot.front(), edit, value);
 }
 
 void ExchangeMainValues(const Deed& d, Direction one, Direction other) {
@@ -118,7 +118,8 @@ void ExchangeMainValues(const Deed& d, Direction one, Direction other) {
   const Slot* second = GetSlot(d.run, &d.slot, other);
   if (!HoldsEquip(first) || !HoldsEquip(second)) return;
   const int firstValue = first->GetDecodeNumber();
-  SetMainValue(*first, second->GetDecodeNumber());
+  const int secondValue = second->GetDecodeNumber();
+  SetMainValue(*first, secondValue);
   SetMainValue(*second, firstValue);
 }
 
@@ -224,12 +225,12 @@ void Hatch(Deed& d) {
 }
 
 // The meat gives what the animal had.
-void BoilIntoMeat(const Deed& d, bool twoPortions) {
+void BoilIntoMeat(Deed& d) {
   const ItemPtr meat = d.slot.ContainItemType(ItemType::Animal) ? d.run.NewItem(Settings::MeatID) : nullptr;
   if (!meat) return;
   EditItemActNumber(*meat, ActType::GetAttack, d.slot.GetItemAttack(), Operator::None);
   EditItemActNumber(*meat, ActType::GetLife, d.slot.GetItemLife(), Operator::None);
-  const ItemPtr second = twoPortions ? meat->Copy() : nullptr;
+  const ItemPtr second = d.by.act.actionType == ActType::DoubleBoil ? meat->Copy() : nullptr;
   ReturnItemToPool(d.run, *d.target);
   d.slot.ClearSlot();
   d.Gain(meat);
@@ -397,8 +398,8 @@ Effect EffectOf(ActType type) {
     case A::TurnIntoAnimalOfCurrentLevel: return TurnIntoAnimal;
     case A::TurnIntoRightAnimal: return TurnIntoRightAnimal;
     case A::EggBreak: return Hatch;
-    case A::Boil: return [](Deed& d) { BoilIntoMeat(d, false); };
-    case A::DoubleBoil: return [](Deed& d) { BoilIntoMeat(d, true); };
+    case A::Boil:
+    case A::DoubleBoil: return BoilIntoMeat;
 
     case A::Destroy: return Destroy;
     case A::Swallow:

@@ -100,7 +100,12 @@ class Board {
 
   bool hasActingSlot() const { return acting_ != nullptr; }
 
-  Candidates Everywhere() const { return Of(side_.GetAllMySlots()); }
+  // The board has no place for the empty hands of summons.
+  Candidates Everywhere() const {
+    Slots slots = Bag().All();
+    slots.insert(slots.end(), side_.equipSlots.begin(), side_.equipSlots.end());
+    return Of(std::move(slots));
+  }
   Candidates Bag() const { return Of(side_.bagSlots); }
   Candidates Equipment() const { return Of(side_.equipSlots); }
   Candidates Market() const { return Of(run_.offers.marketSlots); }

@@ -32,6 +32,6 @@ TargetKind KindOf(ActObject object);
 // The side is that of the acting slot, when there is one.
 std::vector<Slot*> GetObjSlots(const CloudHandler& run, Fighter* fighter, ActObject object, Slot* slot, bool site);
 // Without a fighter, the player's side is acting.
-std::vector<Fighter*> GetObjFighters(const CloudHandler& run, const Fighter* fighter, ActObject object);
+std::vector<Fighter*> GetObjFighters(const CloudHandler& run, Fighter* fighter, ActObject object);
 
 }  // namespace lantern

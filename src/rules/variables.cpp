@@ -98,6 +98,12 @@ int SlotsToTheRight(const Side& side, const Slot& slot) {
   return index < 0 ? 0 : Count(side.bagSlots) - index - 1;
 }
 
+const Fighter* DrawOtherTeammate(const CloudHandler& run, const Fighter& fighter) {
+  std::vector<Fighter*> others = run.side(fighter.site).LivingFighters();
+  std::erase(others, &fighter);
+  return DrawOne(run, others);
+}
+
 int DrawOtherItemID(const CloudHandler& run, const Side& side, const ItemDetails& item) {
   std::vector<int> others;
   side.ForEachSlot([&](const Slot& slot) {
@@ -157,16 +163,13 @@ std::optional<int> ReadFighter(const CloudHandler& run, Variable variable, const
   using enum Variable;
   if (!reading.fighter) return std::nullopt;
   const Fighter& fighter = *reading.fighter;
-  const auto attackOfFirst = [&](ActObject object) {
-    return AttackOf(PointerAt(GetObjFighters(run, &fighter, object), 0));
-  };
   switch (variable) {
     case Attack: return fighter.attack();
     case Life: return fighter.life();
     case LifeMax:
       return Sum(fighter.GetCardLife(), fighter.fighterDetails->fixLife, fighter.equipSlots[1].GetItemLife());
-    case RandomOtherTeammateAttack: return attackOfFirst(ActObject::RandomOtherTeammate);
-    case FrontEnemyAttack: return attackOfFirst(ActObject::FrontEnemy);
+    case RandomOtherTeammateAttack: return AttackOf(DrawOtherTeammate(run, fighter));
+    case FrontEnemyAttack: return AttackOf(PointerAt(run.side(!fighter.site).LivingFighters(), 0));
     case FighterEatNum: return fighter.eatNumInTurn;
     case Luck: return fighter.hasBuff(BuffType::Luck);
     case Hurt: return reading.conditionPara;

@@ -44,16 +44,16 @@ FighterAnimPiece Snapshot(const Fighter& fighter, Pieces pieces) {
           .battleFighterID = fighter.battleFighterID};
 }
 
-void FillSnapshot(const CloudHandler& run, const Slot& slot, Pieces pieces, SlotAnimPiece& shown) {
+SlotAnimPiece Snapshot(const CloudHandler& run, const Slot& slot, Pieces pieces) {
   const SimpleAnimPiece anim = FirstPiece(pieces, &SimpleAnimPiece::s, slot);
-  shown.animType = anim.animType;
-  shown.animNumber = anim.animNumber;
-  shown.buyPrice = kNoPrice;
-  shown.improveAmount = run.side(slot.site).improveAmount;
-  shown.locked = slot.locked;
-  shown.died = slot.died;
-  shown.summoned = slot.summoned;
-  if (slot.empty()) return;
+  SlotAnimPiece shown{.animType = anim.animType,
+                      .animNumber = anim.animNumber,
+                      .buyPrice = kNoPrice,
+                      .improveAmount = run.side(slot.site).improveAmount,
+                      .locked = slot.locked,
+                      .died = slot.died,
+                      .summoned = slot.summoned};
+  if (slot.empty()) return shown;
 
   shown.itemID = slot.itemID();
   shown.free = slot.isFree();
@@ -67,6 +67,7 @@ void FillSnapshot(const CloudHandler& run, const Slot& slot, Pieces pieces, Slot
     shown.var1.push_back(GetVariable(run, item->var1, reading));
     shown.var2.push_back(GetVariable(run, item->var2, reading));
   }
+  return shown;
 }
 
 std::vector<FighterAnimPiece> ShowFighters(const Side& side, Pieces pieces) {
@@ -80,8 +81,9 @@ std::vector<FighterAnimPiece> ShowFighters(const Side& side, Pieces pieces) {
 
 template <typename Slots>
 std::vector<SlotAnimPiece> ShowSlots(const CloudHandler& run, const Slots& slots, Pieces pieces) {
-  std::vector<SlotAnimPiece> shown(slots.size());
-  for (int i = 0; i < Count(slots); ++i) FillSnapshot(run, *slots[i], pieces, shown[i]);
+  std::vector<SlotAnimPiece> shown;
+  shown.reserve(slots.size());
+  for (const auto& slot : slots) shown.push_back(Snapshot(run, *slot, pieces));
   return shown;
 }
 

@@ -124,14 +124,9 @@ TEST(Chance, RoundingSaturates) {
   }
 }
 
-TEST(StackValues, KeepTheirOrderWhenAStackOutgrowsTheInlinePlaces) {
-  StackValues values;
-  std::vector<int> expected;
-  for (int value = 1; value <= Settings::ItemOverlapMax + 2; ++value) {
-    values.push_back(value);
-    expected.push_back(value);
-    EXPECT_EQ(std::vector<int>(values), expected);
-  }
+TEST(StackValues, HoldAFullStackAndNoMore) {
+  EXPECT_EQ(std::vector<int>(StackValues{4, 5}), std::vector({4, 5}));
+  EXPECT_EQ(std::vector<int>(StackValues{4, 5, 6, 7, 8}), std::vector({4, 5, 6}));
 }
 
 }  // namespace

@@ -198,6 +198,14 @@ TEST(SlotActs, AnEggHatchesWithTheValuesItWasRaisedTo) {
   EXPECT_EQ(Values(chick), "3/14");
 }
 
+TEST(SlotActs, AnEggMadeInPlaceHatchesWithThePlainValues) {
+  const Card egg = Card(2, {T::Egg}).With(&Card::breakID, 3).On(C::Refresh, A::EggBreak, O::SelfItem);
+  const Card seed = Charm(1).With(&Card::treeID, 2).On(C::Refresh, A::BeTree, O::SelfItem);
+  Table table({.cards = {egg, Animal(3, 3, 4)}, .given = {seed}});
+  table.Refresh();
+  EXPECT_EQ(Values(table.Refresh().back().playerBagSlotsAnim[0]), "3/4");
+}
+
 TEST(SlotActs, BoiledMeatGivesWhatTheAnimalHad) {
   Table table(
       {.cards = {Food(Settings::MeatID, 0, 0)}, .given = {kHero, Wand(A::DoubleBoil, O::RightItem), Animal(1, 3, 4)}});
@@ -440,6 +448,22 @@ TEST(PlayerActs, PickOneOffersFollowTheirFilters) {
   EXPECT_EQ(choices(A::SelectEquip, 0), Ids({1, 1, 1}));
   EXPECT_EQ(choices(A::SelectItemOfType, static_cast<int>(T::Fruit)), Ids({3, 3, 3}));
   EXPECT_EQ(choices(A::SelectItem, 0).size(), 3u);
+}
+
+TEST(PlayerActs, AHouseOpensOnTheDialogThatTheAmountNames) {
+  EXPECT_EQ(Story(Table({.given = {Wand(A::EnterMoneyHouse, O::None, 12)}}).Refresh())[0], "EnterMoneyHouse 12");
+}
+
+TEST(PlayerActs, ACardThatOverflowsIsSoldOnceHoweverManyWouldSellIt) {
+  const Card broker = Weapon(1, 0).On(C::ItemOverFlowAndEquip, A::SellOverflowItem, O::None);
+  const Card echo = Charm(2).On(C::SellItem, A::SellOverflowItem, O::None);
+  Table table({.cards = {Charm(3).With(&Card::sellPrice, 7)}, .given = {kHero, broker, echo, echo, echo, echo, echo}});
+  table.Give(3);
+  EXPECT_EQ(table.money(), 20) << "the broker is still in the bag";
+  table.Do(BagToFighter, 0, 0);
+  table.Give(2);
+  table.Give(3);
+  EXPECT_EQ(table.money(), 27);
 }
 
 TEST(PlayerActs, AnOpponentEarnsNothingButItsHeartsAndRefreshesReachThePlayer) {

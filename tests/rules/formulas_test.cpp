@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "rules/team_records.h"
 #include "rules/variables.h"
 #include "table.h"
 
@@ -176,6 +177,28 @@ TEST(Variables, ThoseOfABattleBelongToTheReadersSide) {
   const Records records = table.EndTurn();
   EXPECT_EQ(read(FirstOf(records, Reply::BattleFinish).enemyBagSlotsAnim), Ids({1, 0, 0, 3, 1, 0}));
   EXPECT_EQ(read(records.back().playerBagSlotsAnim), Ids({2, 2, 1, 3, 1, 1}));
+}
+
+TEST(Variables, CountersTellTheSidesApartOrAreThePlayers) {
+  Table table({});
+  CloudHandler run(table.content, table.host, table.random);
+  GenerateFightersByTeamData(run, Team({Hero(1, 11, 1), Hero(2, 12, 1)}), kPlayer);
+  GenerateFightersByTeamData(run, Team({Hero(3, 13, 1)}), kOpponent);
+  run.player.fighters[0]->alive = false;
+  run.player.level = 4;
+  run.opponent.level = 1;
+  run.opponent.improveAmount = 5;
+  run.opponent.totalDressNum = 6;
+  run.thisTurn.turnSwallowNum = 7;
+  const Card card = Charm(1).With(&Card::tradeFee, 8);
+  const std::pair<V, int> cases[] = {
+      {V::MarketLevel, 4}, {V::ImproveAmount, 5},     {V::TotalDressNum, 6},          {V::TurnSwallowNum, 7},
+      {V::TradeFee, 8},    {V::FrontEnemyAttack, 12}, {V::TeammateHighestAttack, 12}, {V::RandomOtherTeammateAttack, 0},
+      {V::TurnUseMoney, 0}};
+  for (const auto& [variable, value] : cases) {
+    EXPECT_EQ(GetVariable(run, variable, {run.opponent.fighters[0].get(), &card, kOpponent}), value)
+        << MemberName(variable);
+  }
 }
 
 TEST(Variables, AnotherItemIsDrawnOrThereIsNone) {

@@ -138,7 +138,19 @@ TEST_F(SlotTargets, ByKind) {
              {O::RandomFish, {6, 9}, 1},
              {O::RandomThreeSouls, {6, 9}, 2},
              {O::RandomEatFruit, {10, 11}, 1},
+             {O::RandomTwoSouls, {6, 9}, 2},
+             {O::RandomFruit, {10}, 1},
              {O::RandomTree, {12}, 1}});
+}
+
+TEST_F(SlotTargets, TheFirmTheSummonedAndTheEmptyArePassedOver) {
+  for (int id = 4; id <= 12; ++id) Bag(id)->front().firm = true;
+  Bag(1)->ClearSlot();
+  Bag(2)->front().itemID = Bag(5)->front().itemID = Settings::ChickID;
+  CheckFrom(Bag(3), nullptr,
+            {{O::RandomOtherBagItemForDestroy, {Settings::ChickID}, 1}, {O::RandomFreeChick, {Settings::ChickID}}});
+  Bag(2)->summoned = Bag(5)->summoned = true;
+  CheckFrom(Bag(3), nullptr, {{O::RandomFreeChick, {}}, {O::LeftUpSlot, {0}}, {O::LeftUpSlotUnderLevel4, {}}});
 }
 
 TEST_F(SlotTargets, ASummonedAnimalActsFromItsBagSlotButWithoutItsIndex) {
@@ -173,6 +185,20 @@ TEST_F(SlotTargets, TheMarket) {
              {O::LeftItem, {}}});
 }
 
+TEST(BoardTargets, ARecruitOnOfferCanBeReached) {
+  Table table({.cards = {Hero(101, 1, 1)}, .given = {Charm(1).On(C::Refresh, A::Price, O::RandomShopCharacter, 1)}});
+  table.Do(Lock, 0, static_cast<int>(SlotType::Character));
+  EXPECT_EQ(table.Refresh().back().characterSlotsAnim.at(0).buyPrice, 1);
+}
+
+TEST(BoardTargets, TheHandsOfASummonAreNotOnTheBoard) {
+  const Card glutton =
+      Hero(101, 1, 1).On(C::Prepare, A::SummonAnimal, O::None, 1).On(C::Prepare, A::Swallow, O::AllItem);
+  Table table({.cards = {Animal(1, 1, 1)}, .given = {glutton}, .opponents = {Team({Hero(102, 0, 1)})}});
+  table.EndTurn();
+  EXPECT_EQ(table.run().player.totalSwallowNum, kBagRowSize + Fighter::kEquipSlots);
+}
+
 TEST(FighterTargets, AreRelativeToTheActorAndPassOverTheDead) {
   Table table({});
   CloudHandler run(table.content, table.host, table.random);
@@ -180,7 +206,7 @@ TEST(FighterTargets, AreRelativeToTheActorAndPassOverTheDead) {
   GenerateFightersByTeamData(run, Team({Hero(1, 1, 9), Hero(2, 1, 9), Hero(3, 1, 0)}), kPlayer);
   GenerateFightersByTeamData(
       run, Team({Hero(4, 7, 5), Hero(5, 7, 2), Hero(spirit, 1, 2).With(&Card::diedInBattle, true)}), kOpponent);
-  const Fighter* actor = run.opponent.fighters[0].get();
+  Fighter* actor = run.opponent.fighters[0].get();
   const auto select = [&](O object) {
     Ids ids;
     for (const Fighter* target : GetObjFighters(run, actor, object)) ids.push_back(target->fighterDetails->itemID);
@@ -215,6 +241,8 @@ TEST(FighterTargets, AreRelativeToTheActorAndPassOverTheDead) {
   Check({{O::NextTeammate, {spirit}}, {O::RandomEnemy, {3}}, {O::BackEnemy, {3}}, {O::SecondEnemy, {}}}, select);
   actor = run.opponent.fighters[2].get();
   Check({{O::TeammateAhead, {4}}, {O::NextTeammate, {}}}, select);
+  actor = run.opponent.fighters[1].get();  // dead, as when its `Die` acts run
+  Check({{O::TeammateAhead, {4}}, {O::NextTeammate, {spirit}}}, select);
   actor = nullptr;
   Check({{O::Self, {}}, {O::FrontEnemy, {4}}}, select);
 }

@@ -1,5 +1,9 @@
 // Which acts answer a condition, how often, and what holding a card gives its side.
 
+#include "rules/triggers.h"
+
+#include "model/settings.h"
+#include "rules/team_records.h"
 #include "table.h"
 
 namespace lantern::test {
@@ -98,6 +102,23 @@ TEST(Gates, ACardCanFireOnceEveryNthTimeOrALimitedNumberOfTimesBetweenBattles) {
   EXPECT_EQ(Firings({bell.With(&Card::conditionActivateTimes, 2)}, 4, Refresh), Ids({0, 1, 0, 1}));
   EXPECT_EQ(Firings({bell.With(&Card::resultTimesMax, 2)}, 3, Refresh), Ids({1, 1, 0}));
   EXPECT_EQ(Firings({kHero, bell.With(&Card::resultTimesMax, 1)}, 2, PassTurn), Ids({1, 1}));
+}
+
+TEST(Gates, AnActThatFiresOnceCannotSetItselfOffAgain) {
+  ActionUnit secondHelping = MakeAct(C::EatFood, A::FeedOrangeTea, O::Self, 1);
+  secondHelping.actOnce = true;
+  Table table({.cards = {Food(8, 0, 0), Food(Settings::OrangeTeaID, 0, 10)}, .given = {kHero.On(secondHelping)}});
+  Dine(table);
+  EXPECT_EQ(table.View().teammatesAnim[0].life, 11);
+}
+
+TEST(Gates, AFightActRousesTheOtherTeammates) {
+  Table table({});
+  CloudHandler run(table.content, table.host, table.random);
+  const Card listener = Counting(kHero, C::TeammateFight);
+  GenerateFightersByTeamData(run, Team({Counting(listener, C::Fight), listener, listener}), kPlayer);
+  ReleaseSkill(run, *run.player.fighters[0], C::Fight);
+  EXPECT_EQ(run.counters.heartNum, 1 + 2);
 }
 
 TEST(Repetitions, BuffsRepeatTurnActsForTheSideOrForNeighbours) {

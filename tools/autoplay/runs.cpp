@@ -8,7 +8,7 @@
 namespace lantern::autoplay {
 
 Outcome PlayRun(Seat& seat, Random& random, const RunPlan& plan,
-                const std::function<void(const TeamData&)>& afterBattle) {
+                const std::function<void(const TeamData&)>& afterBattle, const std::function<void()>& beforeEndTurn) {
   constexpr int kGiveUpTurn = 40;
   const CharacterStory& story = seat.story(plan.story);
   seat.NewGame(plan.story, plan.hardLevel, plan.startCharacter > 0 ? plan.startCharacter : story.characterID);
@@ -21,6 +21,7 @@ Outcome PlayRun(Seat& seat, Random& random, const RunPlan& plan,
     } else {
       PlayRandomTurn(seat, random);
     }
+    if (beforeEndTurn) beforeEndTurn();
     seat.Send(Command::EndTurn);
     if (afterBattle) afterBattle(seat.lastTeam());
   }

@@ -22,7 +22,8 @@ enum class Outcome { Won, Lost, Unfinished };
 
 // Plays a run to its end, or gives it up at turn 40. `afterBattle` sees each team that fought.
 Outcome PlayRun(Seat& seat, Random& random, const RunPlan& plan,
-                const std::function<void(const TeamData&)>& afterBattle = {});
+                const std::function<void(const TeamData&)>& afterBattle = {},
+                const std::function<void()>& beforeEndTurn = {});
 
 struct Tally {
   struct SiteTally {

@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "autoplay/runs.h"
 
 namespace lantern::autoplay {
@@ -17,6 +20,35 @@ void WholeRuns(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(WholeRuns)->ArgName("story")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Leaves out the time in which other programs had the processor.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// An end of turn computes the battle and the next turn's start within one frame, so the slowest must stay under 8 ms.
+void SlowestEndOfTurn(benchmark::State& state) {
+  const Content content = LoadContent(LANTERN_DATA_FOLDER);
+  Random random(1);
+  Seat seat(content, LoadOpponentLists(LANTERN_DATA_FOLDER, content.characterStoryData), random);
+  const RunPlan plan{.story = static_cast<int>(state.range(0)), .hardLevel = static_cast<int>(state.range(1))};
+  std::vector<double> times;
+  double began = 0;
+  const auto start = [&] { began = ThreadMilliseconds(); };
+  const auto stop = [&](const TeamData&) { times.push_back(ThreadMilliseconds() - began); };
+  for (auto _ : state) PlayRun(seat, random, plan, stop, start);
+  std::ranges::sort(times);
+  state.counters["turns"] = static_cast<double>(times.size());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["slowest_ms"] = times.back();
+}
+BENCHMARK(SlowestEndOfTurn)
+    ->ArgNames({"story", "hard"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
 
 // Between the story's packaged teams of turn 10, of both hard levels.
 void SilentBattles(benchmark::State& state) {
