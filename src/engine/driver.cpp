@@ -5,7 +5,7 @@
 namespace lantern::engine {
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.Step(frameSeconds_);
+  for (int i = 0; i < frames; ++i) StepFrame(frameSeconds_);
 }
 
 void Driver::Wait(float seconds) {

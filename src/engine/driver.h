@@ -12,6 +12,7 @@ namespace lantern::engine {
 class Driver {
  public:
   explicit Driver(Engine& engine, float frameSeconds = 1.f / 60) : engine_(engine), frameSeconds_(frameSeconds) {}
+  virtual ~Driver() = default;
 
   void Step(int frames = 1);
   void Wait(float seconds);
@@ -41,6 +42,9 @@ class Driver {
   void Send(InputEvent event);
 
  private:
+  // A tool may draw or time each frame as well.
+  virtual void StepFrame(float dt) { engine_.Step(dt); }
+
   Engine& engine_;
   float frameSeconds_;
 };

@@ -167,7 +167,7 @@ std::vector<InputEvent> Window::PollEvents() {
     if (event.type == SDL_QUIT) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT) {
       MeasureSize();
-      native_->renderer.Invalidate();
+      Invalidate();
     }
     auto translated = TranslateEvent(event, native_->Extent(), Vec2(size_) / CanvasScale());
     if (!translated) continue;
@@ -183,6 +183,10 @@ std::vector<InputEvent> Window::PollEvents() {
 
 void Window::Present(const DrawList& frame) {
   if (native_ && !(SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_MINIMIZED)) native_->renderer.Present(frame);
+}
+
+void Window::Invalidate() {
+  if (native_) native_->renderer.Invalidate();
 }
 
 Bitmap Window::Capture(const DrawList& frame) { return native_ ? native_->renderer.Capture(frame) : Bitmap(); }

@@ -52,6 +52,8 @@ class Window {
   bool CloseRequested() const { return closeRequested_; }
   // Skips the work when the window already shows the same frame.
   void Present(const DrawList& frame);
+  // Has the next frame drawn whatever it is.
+  void Invalidate();
   // Empty when headless.
   Bitmap Capture(const DrawList& frame);
 

@@ -35,11 +35,13 @@ void ForEachShownLabel(const Node& node, Visit visit) {
 }  // namespace
 
 struct TestGame::Stage {
+  explicit Stage(bool realWindow) : engine({.headless = !realWindow}) {}
+
   TempFolder dataFolder;
-  Engine engine{{.headless = !ShotsFolder()}};
+  Engine engine;
 };
 
-TestGame::TestGame(GameSetup setup) : TestGame(std::make_unique<Stage>(), setup) {}
+TestGame::TestGame(GameSetup setup) : TestGame(std::make_unique<Stage>(setup.realWindow || ShotsFolder()), setup) {}
 
 TestGame::TestGame(std::unique_ptr<Stage> stage, GameSetup& setup)
     : Driver(stage->engine, setup.frameSeconds),

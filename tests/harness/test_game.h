@@ -27,6 +27,7 @@ struct GameSetup {
   // Nothing leaves the window as the settings make it.
   std::optional<PixelSize> windowSize = PixelSize(1920, 1080);
   float frameSeconds = 1.f / 30;
+  bool realWindow = false;
 };
 
 // The whole game on the stepped clock, started and on its title page, with a hand to play it. A test fails if the game
@@ -38,7 +39,7 @@ class TestGame : public Driver {
   using SentCommand = std::tuple<Command, int, int>;
 
   explicit TestGame(GameSetup setup = {});
-  ~TestGame();
+  ~TestGame() override;
 
   Engine& GetEngine();
   // By name or by a path such as "Prepare/Refresh". Throws when there is none.

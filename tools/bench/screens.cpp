@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "busy_screens.h"
 #include "game/stage/view_manager.h"
-#include "harness/records.h"
-#include "harness/test_game.h"
-#include "model/settings.h"
 
 namespace lantern::test {
 namespace {
@@ -34,33 +32,15 @@ void MeasureFrames(benchmark::State& state, TestGame& game, const std::vector<Vi
   state.counters["p99_us"] = times[times.size() * 99 / 100];
 }
 
-// Every card of the bag keeps gaining attack while the pointer rests on the market.
 void Screen_FullPreparation(benchmark::State& state) {
   TestGame game;
-  game.StartStory();
-  game.MoveTo({600, 400});
-  ViewData record = PreparationRecord();
-  for (SlotAnimPiece& piece : record.playerBagSlotsAnim) {
-    piece.animType = AnimType::SettleActivate;
-    piece.animNumber = 2;
-  }
-  MeasureFrames(state, game, {record});
+  MeasureFrames(state, game, BusyPreparation(game));
 }
 
-// All sixteen fighters are wounded again and again.
 void Screen_EightAgainstEight(benchmark::State& state) {
   TestGame game;
   game.StartStory();
-  ViewManager::Instance()->TransferReply({BattleStartRecord()});
-  game.PlayRecords();
-  ViewData record = BattleRecord(Settings::BattleUnitLimit);
-  for (auto* side : {&record.teammatesAnim, &record.enemiesAnim}) {
-    for (FighterAnimPiece& piece : *side) {
-      piece.animType = AnimType::SufferHarm;
-      piece.AnimNumber = 123;
-    }
-  }
-  MeasureFrames(state, game, {record});
+  MeasureFrames(state, game, CrowdedBattle(game));
 }
 
 BENCHMARK(Screen_FullPreparation)->Unit(benchmark::kMicrosecond);
