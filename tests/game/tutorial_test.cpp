@@ -316,6 +316,25 @@ TEST_F(TutorialTest, TheEscapeMenuCanBeUsedInMidStepAndTheNextRunStartsAfresh) {
   EXPECT_EQ(AwaitTutorialStep(game_).tutorialID, kWelcome);
 }
 
+TEST_F(TutorialTest, AWindowOpenedBeforeTheFirstStepCanBeClosed) {
+  const std::pair<const char*, const char*> windows[] = {
+      {"OpenCatalogue", "Catalogue"}, {"OpenNotebook", "Notebook"}, {"OpenBoard", "EventBoard"}};
+  for (const auto& [opener, window] : windows) {
+    SCOPED_TRACE(window);
+    CampaignManager::Instance()->DealCampaignFinish(false);
+    CampaignManager::Instance()->NewStoryGame(0, 0);
+    // The cover has lifted, and the turn has not begun yet.
+    const auto uncovered = [&] { return game_.Find("Prepare").IsShown() && !game_.Find("Covers/LoadPage").IsShown(); };
+    ASSERT_TRUE(game_.WaitUntil(uncovered));
+    game_.ClickOn(fmt::format("Prepare/{}", opener));
+    game_.Wait(10);
+    ASSERT_TRUE(Tutorial().tutorialIsPlaying());
+    game_.ClickOn(fmt::format("PreparePanels/{}/Close", window));
+    EXPECT_EQ(AwaitTutorialStep(game_).tutorialID, kWelcome);
+    EXPECT_THAT(game_.TextsOf(game_.Find("PreparePanels")), IsEmpty());
+  }
+}
+
 TEST_F(TutorialTest, ARunThatEndsInMidReadingLeavesNothingBehind) {
   game_.Wait(1);
   CampaignManager::Instance()->DealCampaignFinish(false);

@@ -85,7 +85,9 @@ void EventStoryUI::CloseAtOnce() {
     node->Hide();
 }
 
-void EventStoryUI::HideOrShow() { SetShown(!ui_->content.IsActive()); }
+void EventStoryUI::HideOrShow() { SetShown(!IsShowing()); }
+
+bool EventStoryUI::IsShowing() const { return ui_->content.IsActive(); }
 
 void EventStoryUI::SetShown(bool show) {
   ui_->content.SetActive(show);

@@ -23,6 +23,8 @@ class EventStoryUI : public Singleton<EventStoryUI> {
   void CloseEventStory();
   // Folds the house away and back; it stays open.
   void HideOrShow();
+  // Open, and not folded away.
+  bool IsShowing() const;
   void ClickOption(int index);
   // An identifier that names no piece leaves none current.
   void ShowDialog(int dialogID);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "game/prepare/help_page_ui.h"
 #include "game/prepare/prepare_ui.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/services/resource_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/stage/fighter_control.h"
 #include "game/stage/view_manager.h"
+#include "game/story/event_board_ui.h"
+#include "game/story/event_note_ui.h"
+#include "game/story/event_story_ui.h"
 #include "game/widgets/slot_ui.h"
 
 namespace lantern::game {
@@ -44,8 +48,11 @@ bool CanBeMet(TutorialFinishCondition condition, const Rect& reach) {
 }
 
 bool IsWindowOpen() {
+  // A window of the preparation view that was left open when the view went is in nobody's way.
+  if (!PrepareUI::Instance()->GetNode().IsShown()) return SettingsUI::Instance()->isOpen();
   return PrepareUI::Instance()->IsEscapeMenuOpen() || SettingsUI::Instance()->isOpen() ||
-         SelectItemUI::Instance()->isOpen();
+         SelectItemUI::Instance()->isOpen() || HelpPageUI::Instance()->isOpen() || EventNoteUI::Instance()->isOpen() ||
+         EventBoardUI::Instance()->isOpen() || EventStoryUI::Instance()->IsShowing();
 }
 
 }  // namespace lantern::game

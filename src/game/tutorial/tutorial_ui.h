@@ -10,7 +10,7 @@ namespace lantern::game {
 
 // Guides the first run, in chains of steps: each lights up a part of the screen, says something, and waits for a click,
 // a purchase or an equip. It never holds the player fast: a step that asks for the impossible is passed over, and the
-// layer steps aside for the escape menu, the settings and the pick-one panel.
+// layer steps aside while a window is open.
 class TutorialUI : public Singleton<TutorialUI> {
  public:
   // Throws `DataError`.
