@@ -95,6 +95,8 @@ void LaunchBattle(CloudHandler& run, const TeamData* enemyData, BattleKind kind)
 
 int BattleSimulate(CloudHandler& run, const TeamData& team1, const TeamData& team2, BattleKind kind) {
   run.disableAddAnim = kind == BattleKind::Silent;
+  // Some cards count the turn, and at turn 0 they would be summoned without life.
+  run.counters.turn = team1.turn;
   GenerateFightersByTeamData(run, team1, kPlayer);
   LaunchBattle(run, &team2, kind);
   return run.counters.lastBattleResult;

@@ -19,7 +19,7 @@ enum class BattleKind {
 // A run that is over has no more battles of its own.
 void LaunchBattle(CloudHandler& run, const TeamData* enemyData, BattleKind kind);
 
-// A replay or a silent battle with `team1` on the player's side. Returns its result.
+// A replay or a silent battle with `team1` on the player's side, in that team's turn. Returns its result.
 int BattleSimulate(CloudHandler& run, const TeamData& team1, const TeamData& team2, BattleKind kind);
 
 // Shows a stored team on the player's side, without a battle.

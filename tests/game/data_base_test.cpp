@@ -83,8 +83,8 @@ TEST(Database, LoadsNothingForAChoiceThatNamesNoTeam) {
   }
   game.Fill("Turn", "two");
   game.Push("Load");
-  game.Fill("LeftTeam", "0");
-  game.Fill("RightTeam", std::to_string(Teams().size()));
+  game.Fill("RedTeam", "0");
+  game.Fill("BlueTeam", std::to_string(Teams().size()));
   game.Push("Replay");
   EXPECT_THAT(game.commands, IsEmpty());
 }
@@ -124,8 +124,8 @@ TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
 TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {
   Archive game({.finishTutorial = false});
   ClientManager::Instance()->Saves().ChangeBattleSpeed(3);
-  game.Fill("LeftTeam", "20");
-  game.Fill("RightTeam", "21");
+  game.Fill("RedTeam", "0");
+  game.Fill("BlueTeam", "1");
   game.Push("Replay");
   game.Wait(8);
   game.Screenshot("replay");

@@ -167,9 +167,17 @@ TEST(CameraFraming, TheNewestZoomWinsAndZoomingOutAlwaysComesHome) {
   }
 }
 
-TEST(CameraFraming, HidingLayeredSceneryStopsEveryTween) {
+TEST(CameraFraming, LayeredSceneryFollowsTheFocusAndHidingItStopsEveryTween) {
   TestGame game;
-  Node& scenery = game.GetEngine().World().Add().With<SceneShiftFocus>().Wake();
+  Node& scenery = game.GetEngine().World().Add();
+  Node& hills = scenery.Add().At(10, 0);
+  scenery.Attach<SceneShiftFocus>(std::vector<SceneShiftFocus::Layer>{{&hills, 0.5f}});
+  game.Step();
+  for (const float x : {400.f, -100.f}) {
+    EventHandler::CallShiftFocusEvent({x, 0});
+    game.Wait(1);
+    EXPECT_EQ(hills.Position(), Vec2(10 + x / 2, 0));
+  }
   const Tween fade = Fade(game.GetEngine().Overlay().Add(), 0, 1);
   scenery.Hide();
   EXPECT_FALSE(fade.IsPlaying());

@@ -7,6 +7,7 @@
 #include "game/prepare/select_item_ui.h"
 #include "game/services/display_texts.h"
 #include "game/services/event_handler.h"
+#include "game/services/localization.h"
 #include "game/services/resource_manager.h"
 #include "game/stage/view_manager.h"
 #include "game/widgets/show_dialog_tip.h"
@@ -308,6 +309,18 @@ TEST(Tips, SmallOnesHoldTheirTextAndStayOnScreen) {
   EXPECT_THAT(ShownOf(game.Find("Tips"), tips), ElementsAre("BuffTip", "StyleTip"));
   Tips().HideAllTips();
   EXPECT_THAT(ShownOf(game.Find("Tips"), tips), IsEmpty());
+}
+
+TEST(Tips, ABuffIsExplainedInThePlayersLanguage) {
+  TestGame game;
+  const auto tipOf = [&](BuffType type) {
+    Tips().ShowBuffTip(type);
+    return game.TextsOf(game.Find("Tips/BuffTip"));
+  };
+  EXPECT_THAT(tipOf(BuffType::Luck), ElementsAre("Luck", testing::HasSubstr("random")));
+  EXPECT_THAT(tipOf(BuffType::ShareMedicine), ElementsAre("Shared Meal", testing::HasSubstr("every teammate")));
+  LocalizationManager::Instance()->SwitchLanguage(Language::ChineseSimplified);
+  EXPECT_THAT(tipOf(BuffType::Gold), ElementsAre("金钟罩", "免疫1次攻击伤害"));
 }
 
 TEST(Tips, ASecondToastGetsItsFullTime) {

@@ -180,6 +180,50 @@ TEST_F(Stage, AnAttackerFromTheBackMeetsItsOpponentAndReturns) {
   EXPECT_LT(glm::distance(attacker.WorldPosition(), GetBattleFighterPos(5, true)), 1);
 }
 
+TEST_F(Stage, HarmFromAfarIsTracedToEachVictimAndABlockedBlowShowsAShield) {
+  using enum AnimType;
+  struct Case {
+    std::array<AnimType, 2> blow;  // of the first teammate and the first enemy
+    std::array<AnimType, 2> outcome;
+    std::size_t streaks;
+    std::size_t shields;
+  };
+  OpenBattle(2);
+  for (const Case& c :
+       {Case{{Harm, None}, {None, SufferHarm}, 1, 0}, Case{{None, None}, {None, SufferHarm}, 0, 0},
+        Case{{Attack, Attack}, {SufferAttack, None}, 0, 1}, Case{{Attack, Attack}, {SufferAttack, SufferAttack}, 0, 0},
+        Case{{Attack, None}, {None, SufferAttack}, 0, 0}}) {
+    for (const auto& [teammate, enemy] : {c.blow, c.outcome}) {
+      ViewData record = BattleRecord(2);
+      record.teammatesAnim[0].animType = teammate;
+      record.enemiesAnim[0].animType = enemy;
+      Begin(record);
+    }
+    ASSERT_EQ(Playing("Streaks").size(), c.streaks);
+    ASSERT_EQ(Playing("Guard").size(), c.shields);
+    for (const Node* shield : Playing("Guard"))
+      EXPECT_LT(glm::distance(shield->WorldPosition(), enemies[0]->Chest()), 30);
+    game.Wait(2.5f);
+  }
+}
+
+TEST_F(Stage, ASummonWithoutLifeHasABodyEvenOnAFigureThatDiedBefore) {
+  OpenBattle(1);
+  ViewData record = BattleRecord(1);
+  record.enemiesAnim[0].life = 0;
+  record.enemiesAnim[0].animType = AnimType::Die;
+  Begin(record);
+  FighterAnimPiece summon = record.enemiesAnim[0];
+  summon.animType = AnimType::Summoned;
+  ++summon.battleFighterID;
+  record.enemiesAnim.clear();
+  Begin(record);
+  record.enemiesAnim = {summon};
+  Begin(record);
+  EXPECT_TRUE(enemies[0]->IsBodyShown());
+  EXPECT_EQ(MoveOf(enemies[0]), "summoned");
+}
+
 TEST_F(Stage, AFigureThatDiedComesBackWholeFromThePoolOrFromRebirth) {
   OpenBattle(1);
   for (const AnimType death : {AnimType::SufferAttackToDeath, AnimType::Die}) {

@@ -239,6 +239,27 @@ TEST_F(TutorialTest, NothingCountsUntilTheStepHasBeenRead) {
   EXPECT_EQ(Tutorial().WaitingStep()->tutorialID, kBuy);
 }
 
+TEST_F(TutorialTest, TheFirstBattleAndItsResultWaitForTheirLessons) {
+  int battleRecords = 0;
+  const Subscription spy =
+      EventHandler::UpdateDisplayEvent.Add([&](const ViewData& record) { battleRecords += record.inBattle; });
+  for (const Lesson lesson : {kBattle, kSpeed}) {
+    GoTo(lesson);
+    game_.Wait(10);
+    EXPECT_EQ(battleRecords, 0);
+  }
+  GoTo(kResult);
+  EXPECT_GT(battleRecords, 0);
+
+  game_.Wait(10);
+  const Node& prompt = game_.Find("BattleResult/Continue");
+  EXPECT_FALSE(prompt.IsShown());
+  // The click that ends the lesson does not dismiss the result as well.
+  DoTutorialStep(game_);
+  game_.Wait(10);
+  EXPECT_TRUE(prompt.IsShown());
+}
+
 TEST_F(TutorialTest, ReadingTimeCountsVisibleCharactersUpToALimit) {
   GoTo(kWelcome);
   TutorialDialog& dialog = *game_.Find("Tutorial/Dialog").Get<TutorialDialog>();

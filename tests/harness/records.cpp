@@ -18,7 +18,7 @@ std::vector<FighterAnimPiece> Team(int count, bool site) {
                     .life = 1000,
                     .attack = 1000,
                     .equipIds = {character ? kFirstWeapon + i : 0, character ? kFirstHelmet + i : 0},
-                    .baseIndex = character ? i : 0,
+                    .baseIndex = character ? i : -1,
                     .battleFighterID = (site ? 1 : 101) + i});
   }
   return team;

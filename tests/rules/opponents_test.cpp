@@ -78,6 +78,7 @@ TEST(Database, ShowsATeamAndReplaysABattle) {
 
   const Records replay = table.Do(Command::BattleSimulate, 0, 1);
   EXPECT_EQ(replay.front().reply, Reply::BattleStart);
+  EXPECT_EQ(replay.front().turn, 1);
   EXPECT_EQ(ResultOf(replay), -1);
   EXPECT_EQ(replay.back().reply, Reply::LoadDataBase);
   EXPECT_THAT(replay.back().enemiesAnim, IsEmpty());

@@ -16,8 +16,8 @@ enum TextKey {
   kTeamsOfTurnText,
   kPositionText,
   kScoreText,
-  kLeftTeamText,
-  kRightTeamText,
+  kRedTeamText,
+  kBlueTeamText,
   kReplayText,
   kRescoreText,
   kNameText,
@@ -106,8 +106,8 @@ DataBaseBrowser AddBrowser(Node& root) {
           facts.Readout("Total", kTeamsOfTurnText),
           facts.Readout("Position", kPositionText),
           facts.Readout("Score", kScoreText),
-          battles.Field("LeftTeam", kLeftTeamText),
-          battles.Field("RightTeam", kRightTeamText),
+          battles.Field("RedTeam", kRedTeamText),
+          battles.Field("BlueTeam", kBlueTeamText),
           battles.Action("Replay", Look(kReplayText, ButtonStyle::Jade)),
           battles.Action("Rescore", Look(kRescoreText))};
 }

@@ -30,7 +30,7 @@ bool ListExists(int story, int hardLevel) {
 }  // namespace
 
 DataBaseUI::DataBaseUI() {
-  ui_.returnBt.OnClick([] { SceneManager::Instance()->LoadMainMenu(); });
+  ui_.returnBt.OnClick(ReturnToMainMenu);
   ui_.browser.loadDataBt.OnClick([this] { LoadData(); });
   ui_.browser.lastDataBt.OnClick([this] { Browse(-1); });
   ui_.browser.nextDataBt.OnClick([this] { Browse(1); });
@@ -41,6 +41,8 @@ DataBaseUI::DataBaseUI() {
   ui_.team.editFighterBt.OnClick([this] { EditFighter(); });
   ui_.team.editTeamInfoBt.OnClick([this] { EditTeamInfo(); });
 }
+
+void DataBaseUI::ReturnToMainMenu() { SceneManager::Instance()->LoadMainMenu(); }
 
 void DataBaseUI::OnEnable() {
   WhileEnabled(EventHandler::UpdateDisplayEvent.Add([this](const ViewData& viewData) { OnUpdateDisplay(viewData); }));
@@ -153,10 +155,10 @@ void DataBaseUI::DeleteData() {
 }
 
 void DataBaseUI::SimulateBattle() const {
-  const int left = Read(ui_.browser.battleIndex1).value_or(kNoTeam);
-  const int right = Read(ui_.browser.battleIndex2).value_or(kNoTeam);
-  if (Dispatcher().GetTeamDataByIndex(left) && Dispatcher().GetTeamDataByIndex(right)) {
-    CommandCenter::Instance()->TransferCommand(Command::BattleSimulate, left, right);
+  const int red = Read(ui_.browser.battleIndex1).value_or(kNoTeam);
+  const int blue = Read(ui_.browser.battleIndex2).value_or(kNoTeam);
+  if (Dispatcher().GetTeamDataByIndex(red) && Dispatcher().GetTeamDataByIndex(blue)) {
+    CommandCenter::Instance()->TransferCommand(Command::BattleSimulate, red, blue);
   }
 }
 

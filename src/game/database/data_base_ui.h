@@ -15,6 +15,8 @@ class DataBaseUI : public Component {
  public:
   DataBaseUI();
 
+  static void ReturnToMainMenu();
+
  private:
   // Names a team by its list, its turn, and its number among the teams of that turn, from 1.
   struct Choice {

@@ -41,10 +41,10 @@ void CampaignManager::NewStoryGame(int characterStoryIndex, int level) {
   isStoryMode_ = true;
   currentCharacterStory_ = resources.characterStoryList()[characterStoryIndex];
   sites_ = currentCharacterStory_.siteList;
-  StoryEventManager::Instance()->NewStory(currentCharacterStory_);
 
   CommandDispatcher& dispatcher = CommandCenter::Instance()->Dispatcher();
   dispatcher.SwitchCurrentTeamData(characterStoryIndex, level);
+  StoryEventManager::Instance()->NewStory(currentCharacterStory_);
   dispatcher.NewGame(GameMode::Story, sites_, currentCharacterStory_.characterID);
 }
 

@@ -1,6 +1,7 @@
 #include "game/stage/camera_manager.h"
 
 #include "engine/engine.h"
+#include "game/services/event_handler.h"
 #include "model/settings.h"
 
 namespace lantern::game {
@@ -44,5 +45,19 @@ void CameraManager::ZoomReset(bool far) {
 }
 
 void CameraManager::Shake() { GetEngine().GetCamera().Shake(kShakeStrength, kShakeSeconds); }
+
+void SceneShiftFocus::Start() {
+  for (const Layer& layer : layers_) initialPoses_.push_back(layer.node->Position());
+}
+
+void SceneShiftFocus::OnEnable() {
+  WhileEnabled(EventHandler::ShiftFocusEvent.Add([this](Vec2 focus) { ShiftFocus(focus); }));
+}
+
+void SceneShiftFocus::ShiftFocus(Vec2 focus) const {
+  for (std::size_t i = 0; i < initialPoses_.size(); ++i) {
+    Move(*layers_[i].node, initialPoses_[i] + focus * layers_[i].offset, Settings::LensZoomDuration);
+  }
+}
 
 }  // namespace lantern::game

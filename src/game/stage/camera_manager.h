@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/services/singleton.h"
 
 namespace lantern::game {
@@ -24,10 +26,25 @@ class CameraManager : public Singleton<CameraManager> {
   Tween depthTween_;
 };
 
-// Marks layered scenery. Taking it off the screen stops every running tween.
+// Layered scenery that leans towards the point of ShiftFocusEvent, each layer by its own share.
+// Taking it off the screen stops every running tween.
 class SceneShiftFocus : public Component {
+ public:
+  struct Layer {
+    Node* node;
+    float offset;
+  };
+
+  explicit SceneShiftFocus(std::vector<Layer> layers) : layers_(std::move(layers)) {}
+
  private:
+  void Start() override;
+  void OnEnable() override;
   void OnDisable() override { KillAllTweens(GetNode().GetScene()); }
+  void ShiftFocus(Vec2 focus) const;
+
+  std::vector<Layer> layers_;
+  std::vector<Vec2> initialPoses_;
 };
 
 }  // namespace lantern::game

@@ -170,6 +170,19 @@ Node& AddEffect(Node& parent, ParticleEffectType type) {
   return effect;
 }
 
+Node& AddStreak(Node& parent) {
+  Node& streak = parent.Add("Streak").Pivoted(kLeft);
+  Node& shot = streak.Add("Shot").Stretched().Pivoted(kLeft);
+  shot.Add("Edge").Stretched().Attach<Image>("fx/streak").Tinted(theme::kVermilion);
+  shot.Add("Core").Stretched().Scaled(0.98f, 0.5f).Attach<Image>("fx/streak").Tinted(kFlash);
+  streak.Attach<Animator>().Idle(
+      Clip()
+          .Scale(shot, {{0, {0.1f, 1}}, {0.1f, {1, 1}, Ease::OutQuad}, {kStreakSeconds, {1, 0.3f}, Ease::InQuad}})
+          .Alpha(shot, {{0.35f, 1}, {kStreakSeconds, 0}})
+          .Hold());
+  return streak;
+}
+
 Node& AddCoin(Node& parent) {
   Node& coin = parent.Add("Coin").With<Body>(kCoinGravityScale);
   Node& face = AddPicture(coin, "ui/coin", {.size = kCoinSize}).GetNode();

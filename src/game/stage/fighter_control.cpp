@@ -89,9 +89,20 @@ void FighterControl::UpdateFightersDisplay(const ViewData& viewData) {
     }
   }
   SortByDepth();
+  HandOutPieces(viewData);
+}
 
-  for (std::size_t i = 0; i < teammates_.size(); ++i) teammates_[i]->UpdateFighter(viewData.teammatesAnim[i], viewData);
-  for (std::size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->UpdateFighter(viewData.enemiesAnim[i], viewData);
+void FighterControl::HandOutPieces(const ViewData& viewData) {
+  std::vector<BlowCues::Actor> actors;
+  const auto handOut = [&](const Figures& figures, const Pieces& pieces) {
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      figures[i]->UpdateFighter(pieces[i], viewData);
+      if (viewData.inBattle) actors.push_back({figures[i], pieces[i].animType});
+    }
+  };
+  handOut(teammates_, viewData.teammatesAnim);
+  handOut(enemies_, viewData.enemiesAnim);
+  cues_.Show(actors);
 }
 
 bool FighterControl::EditFighterQueue(Figures& figures, const Pieces& pieces, bool site) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/services/singleton.h"
+#include "game/stage/blow_cues.h"
 #include "model/view_data.h"
 
 namespace lantern::game {
@@ -45,10 +46,12 @@ class FighterControl : public Singleton<FighterControl> {
   void UpdateBattleStartFightersPos();
   void ShiftBattleFighters(float duration);
   void SortByDepth();
+  void HandOutPieces(const ViewData& viewData);
 
   Node& fightersContent_;
   Figures teammates_;
   Figures enemies_;
+  BlowCues cues_;
 };
 
 }  // namespace lantern::game

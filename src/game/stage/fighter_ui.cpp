@@ -21,6 +21,9 @@ namespace {
 constexpr Vec2 kStandCloudOffset = WorldUnits(-0.3f, 0.5f);
 constexpr float kHitBoxWidth = 340;
 constexpr float kSelectionMargin = 40;
+constexpr float kSpentAlpha = 0.5f;
+
+bool IsDeath(AnimType type) { return type == AnimType::Die || type == AnimType::SufferAttackToDeath; }
 
 }  // namespace
 
@@ -53,12 +56,11 @@ void FighterUI::UpdateFighter(const FighterAnimPiece& piece, const ViewData& vie
   baseIndex = piece.baseIndex;
   site = piece.site;
   battleFighterId = piece.battleFighterID;
-  life = piece.life;
-  attack = piece.attack;
   ui_.flip.Scaled(preparing ? 1 : Facing(site), 1);
-  ui_.sideRing.Tinted(theme::SideColor(site)).GetNode().SetActive(!preparing);
-  ui_.life.SetValue(life, piece.hasFixLife);
-  ui_.attack.SetValue(attack, piece.hasFixAttack);
+  ui_.sideRing.Tinted(theme::SideColor(site)).GetNode().SetActive(!preparing && !IsDeath(piece.animType));
+  // One who has run out of life stays in line until the step's other effects are over.
+  ui_.flip.SetAlpha(viewData.inBattle && piece.life <= 0 && !IsDeath(piece.animType) ? kSpentAlpha : 1);
+  ShowNumbers(piece);
   UpdateBuffs(piece);
 
   SetSelected(false);
@@ -68,6 +70,13 @@ void FighterUI::UpdateFighter(const FighterAnimPiece& piece, const ViewData& vie
   if (!IsBodyShown()) return;
   UpdateWearEquips(piece.equipIds);
   PlayAnim(piece.animType, piece.AnimNumber);
+}
+
+void FighterUI::ShowNumbers(const FighterAnimPiece& piece) {
+  life = piece.life;
+  attack = piece.attack;
+  ui_.life.SetValue(life, piece.hasFixLife);
+  ui_.attack.SetValue(attack, piece.hasFixAttack);
 }
 
 void FighterUI::ShowBody() {
@@ -132,6 +141,8 @@ void FighterUI::UpdateWearEquips(const std::array<int, 2>& equipIds) {
 }
 
 void FighterUI::SetAnimSpeed(float speed) { ui_.puppet.animator.SetSpeed(speed); }
+
+Vec2 FighterUI::Chest() const { return GetNode().ToWorld({0, ui_.puppet.Height() / 2}); }
 
 Rect FighterUI::BadgeBounds() const {
   return {ui_.attack.GetNode().ScreenBounds().min, ui_.life.GetNode().ScreenBounds().max};

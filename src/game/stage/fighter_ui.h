@@ -43,6 +43,8 @@ class FighterUI : public Component {
 
   // False once it has died.
   bool IsBodyShown() const { return ui_.puppet.body.IsActive(); }
+  // A world point in the middle of the figure, where it stands.
+  Vec2 Chest() const;
   // On the screen, around attack and life.
   Rect BadgeBounds() const;
   // The puppet and its numbers; off while it is dragged.
@@ -61,6 +63,7 @@ class FighterUI : public Component {
   void OnEnable() override;
 
   void ShowBody();
+  void ShowNumbers(const FighterAnimPiece& piece);
   void SetPicture(int itemID);
   void ArriveOnStand(int stand);
   void UpdateBuffs(const FighterAnimPiece& piece);

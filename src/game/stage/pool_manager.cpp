@@ -1,5 +1,9 @@
 #include "game/stage/pool_manager.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/animator.h"
 #include "game/services/display_texts.h"
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
@@ -22,6 +26,7 @@ constexpr float kFlyTextSeconds = 1;
 constexpr float kDamageSeconds = 1.5f;
 constexpr float kDamageTextSize = 200;
 constexpr float kDamageRise = 310;  // from the face to above the head
+constexpr float kStreakBreadth = 420;
 constexpr Vec2 kOffScreen = WorldUnits(-1000, -1000);
 
 constexpr char kNoteLineTag[] = "noteLine";
@@ -89,6 +94,7 @@ PoolManager::PoolManager()
       slotPool_([this]() -> SlotUI& { return parking_.Add("Slot").Attach<SlotUI>(); },
                 [this](SlotUI& slot) { slot.GetNode().SetParent(parking_); }),
       coinPool_(GetNode(), "Coins", AddCoin),
+      streakPool_(particleParent_, "Streaks", AddStreak),
       useItemPool_(GetNode(), "UsedItems",
                    [](Node& holder) -> Node& { return AddEffect(holder, ParticleEffectType::UseItem); }),
       damageNumberPool_(GetNode(), "FloatingTexts",
@@ -151,6 +157,14 @@ void PoolManager::CallItemChangedMessage(int changedNumber, AnimType animType, V
   Float(message, position, kChangeMessageSeconds / ViewManager::Instance()->animSpeed());
 }
 
+void PoolManager::PlayStreak(Vec2 from, Vec2 to) {
+  const float speed = ViewManager::Instance()->animSpeed();
+  Node& streak = PlayEffect(streakPool_, from, kStreakSeconds / speed);
+  const Vec2 flight = streak.PositionForWorld(to) - streak.Position();
+  streak.Sized(glm::length(flight), kStreakBreadth).Rotated(glm::degrees(std::atan2(flight.y, flight.x)));
+  streak.Get<Animator>()->SetSpeed(speed);
+}
+
 void PoolManager::CallFlyTextEvent(std::string_view text, Vec2 position) {
   Float({.text = std::string(text)}, position, kFlyTextSeconds);
 }
@@ -186,6 +200,7 @@ void PoolManager::ReleaseTimedEffects() {
       if (effect->IsActive()) pool.objects.Release(*effect);
     }
   };
+  releaseAll(streakPool_);
   releaseAll(useItemPool_);
   releaseAll(damageNumberPool_);
   for (auto& [type, pool] : poolEffectList_) releaseAll(pool);

@@ -43,6 +43,7 @@ class PoolManager : public Singleton<PoolManager> {
   void CallItemChangedMessage(int changedNumber, AnimType animType, Vec2 position);
   // Pops up the picture of a card that is used up.
   void PlayUseItemEffect(AnimType animType, int id, Vec2 position);
+  void PlayStreak(Vec2 from, Vec2 to);
   void CallFlyTextEvent(std::string_view text, Vec2 position);
   void CallDamageEffectEvent(int number, Vec2 position);
 
@@ -70,6 +71,7 @@ class PoolManager : public Singleton<PoolManager> {
   Pool<FighterUI> fighterPool_;
   Pool<SlotUI> slotPool_;
   EffectPool coinPool_;
+  EffectPool streakPool_;
   EffectPool useItemPool_;
   EffectPool damageNumberPool_;
   std::map<ParticleEffectType, EffectPool> poolEffectList_;

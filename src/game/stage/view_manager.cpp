@@ -3,6 +3,7 @@
 #include "game/battle/battle_start_ui.h"
 #include "game/battle/battle_ui.h"
 #include "game/prepare/select_item_ui.h"
+#include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/event_handler.h"
 #include "game/shell/scene_manager.h"
@@ -62,7 +63,7 @@ Routine ViewManager::Stage(const ViewData& viewData) {
     case Reply::SelectItem: return StageSelectItem(viewData);
     case Reply::SubstituteTeammate: return StageSubstituteTeammate(viewData);
     case Reply::ReturnToPrepareUI: return StageReturnToPrepare(viewData);
-    case Reply::LoadDataBase: SceneManager::Instance()->LoadDatabaseScene(); return PlayAnim(viewData);
+    case Reply::LoadDataBase: return StageLoadDataBase(viewData);
     default: return PlayAnim(viewData);
   }
 }
@@ -92,7 +93,8 @@ Routine ViewManager::StageBattleStart(const ViewData& viewData) {
   CameraManager::Instance()->ZoomOut();
   co_await Seconds(2.2f);
 
-  if (viewData.turn == 1 && !ClientManager::Instance()->userSettings().finishTutorial) {
+  const bool firstOfRun = viewData.turn == 1 && CampaignManager::Instance()->campaignIsOn();  // and no replay
+  if (firstOfRun && !ClientManager::Instance()->userSettings().finishTutorial) {
     TutorialUI::Instance()->PlayTutorial(kFirstBattleTutorialStep);
     co_await Until([] { return !TutorialUI::Instance()->tutorialIsPlaying(); });
   }
@@ -101,8 +103,12 @@ Routine ViewManager::StageBattleStart(const ViewData& viewData) {
 Routine ViewManager::StageBattleFinish(const ViewData& viewData) {
   EventHandler::CallSetAnimSpeedEvent(1);
   currentAddScore_ = viewData.replyAnswer2;
-  const BattleOutcome outcome{viewData.replyAnswer1, viewData.heartNum, viewData.winProgress,
-                              viewData.level,        viewData.exp,      viewData.playerMoney};
+  const BattleOutcome outcome{.result = viewData.replyAnswer1,
+                              .heartNum = viewData.heartNum,
+                              .winProgress = viewData.winProgress,
+                              .level = viewData.level,
+                              .exp = viewData.exp,
+                              .money = viewData.playerMoney};
   co_await BattleUI::Instance()->ShowBattleEndEffect(outcome);
 }
 
@@ -126,6 +132,11 @@ Routine ViewManager::StageReturnToPrepare(const ViewData& viewData) {
   co_await Seconds(0.1f);
   co_await SceneManager::Instance()->FadeOut(FadeMode::Plain);
   StoryEventManager::Instance()->CheckEventAfterBattle();
+}
+
+Routine ViewManager::StageLoadDataBase(const ViewData& viewData) {
+  SceneManager::Instance()->LoadDatabaseScene();
+  co_await PlayAnim(viewData);
 }
 
 Routine ViewManager::CoverAndShowPreparation() {

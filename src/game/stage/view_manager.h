@@ -44,6 +44,7 @@ class ViewManager : public Singleton<ViewManager> {
   Routine StageSelectItem(const ViewData& viewData);
   Routine StageSubstituteTeammate(const ViewData& viewData);
   Routine StageReturnToPrepare(const ViewData& viewData);
+  Routine StageLoadDataBase(const ViewData& viewData);
   Routine CoverAndShowPreparation();
   Routine PlayAnim(const ViewData& viewData);
   float SpeedOf(const ViewData& viewData) const;

@@ -18,9 +18,19 @@ namespace {
 
 constexpr int kStyleNameText = 110000504;
 constexpr int kStyleDescriptionText = 110000505;
+constexpr int kLuckNameText = 111000010;
 
 constexpr float kToastSeconds = 3;
 constexpr int kTopLevel = 6;
+
+// The buffs' own texts are Chinese. The table translates them: a name and an explanation for each, from Luck on.
+Term DescribeBuff(BuffType type) {
+  if (IsChinese(LocalizationManager::Instance()->currentLanguage()) || type < BuffType::Luck) {
+    return {Enums::GetBuffText(type), Enums::GetBuffDes(type)};
+  }
+  const int nameKey = kLuckNameText + 2 * (static_cast<int>(type) - static_cast<int>(BuffType::Luck));
+  return {LocalText(nameKey), LocalText(nameKey + 1)};
+}
 
 }  // namespace
 
@@ -79,7 +89,8 @@ void ToolTipUI::ShowDialogTip(std::string_view text, Vec2 position, bool showFro
 }
 
 void ToolTipUI::ShowBuffTip(BuffType type) {
-  ui_.buffTip.SetDicTip(GetBuffIcon(type), Enums::GetBuffText(type), Enums::GetBuffDes(type));
+  const Term buff = DescribeBuff(type);
+  ui_.buffTip.SetDicTip(GetBuffIcon(type), buff.name, buff.explanation);
   ShowAtPointer(ui_.buffTip.GetNode());
 }
 
