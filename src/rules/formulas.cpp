@@ -13,7 +13,6 @@ namespace {
 
 // The factor times the variable; nothing for a formula that is already being read.
 std::optional<float> VariablePart(const CloudHandler& run, const FuncNumber& formula, const Reading& reading) {
-  if (formula.factor == 0) return 0.f;
   OpenFormulas& open = run.openFormulas;
   if (open.stack.empty()) open.readings = 0;
   if (Contains(open.stack, &formula) || ++open.readings > OpenFormulas::kMaxReadings) return std::nullopt;
