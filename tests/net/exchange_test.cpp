@@ -79,7 +79,8 @@ TEST(Exchange, TakesAReplyThatDripsInByteByByteButNoPartOfIt) {
 
 // The peer stays connected and the client would wait for an hour, so only the length itself can end these.
 TEST(Exchange, EndsAtALengthThatCannotBe) {
-  for (const std::string& start : {Int32(-1), Int32(INT_MIN), Int32(INT_MAX), std::string("HTTP/1.1 400 Bad Request")}) {
+  for (const std::string& start :
+       {Int32(-1), Int32(INT_MIN), Int32(INT_MAX), std::string("HTTP/1.1 400 Bad Request")}) {
     const ScriptedPeer peer([&](RawSocket& client) {
       client.SendBytes(start + RawSocket::Frame("Finish%"));
       client.ReadUntilClosed();

@@ -22,9 +22,11 @@ class LocalServerTest : public testing::Test {
           printf "\\x$(printf %02x ${{#1}})\\0\\0\\0%s" "$1" >&3
           cat <&3
         }}
-        {})", port_.Number(), game));
+        {})",
+                                           port_.Number(), game));
     return Shell(fmt::format("cd '{0}'; XDG_DATA_HOME='{0}/my data' '{1}' '{2}' bash game --config config.json", home,
-                             SourcePath("scripts/with-local-server").string(), BuildPath("bin/standin-server").string()));
+                             SourcePath("scripts/with-local-server").string(),
+                             BuildPath("bin/standin-server").string()));
   }
 
   // Redis holds the lock for as long as it runs.

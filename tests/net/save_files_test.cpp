@@ -19,7 +19,8 @@ class SaveFilesTest : public testing::Test {
   net::SaveFiles Start(net::ClearSwitches switches = {}) const { return {folder_.Path(), kDefaultLanguage, switches}; }
   std::filesystem::path File(const char* name) const { return folder_.Path() / "SAVE DATA" / name; }
 
-  const UserSettings defaults_{.language = kDefaultLanguage, .resolutionPresetIndex = 3, .itemAnimSpeed = 1, .battleSpeed = 1};
+  const UserSettings defaults_{
+      .language = kDefaultLanguage, .resolutionPresetIndex = 3, .itemAnimSpeed = 1, .battleSpeed = 1};
   TempFolder folder_;
 };
 

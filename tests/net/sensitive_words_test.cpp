@@ -20,7 +20,10 @@ TEST(SensitiveWords, MasksEachOccurrenceLiterallyInAnyCaseAndInListOrder) {
       {{"坏蛋"}, "大坏蛋坏人", "大*坏人"},
       {{"ЗЛО", "straße"}, "зло STRASSE", "* *"},
       {{"s"}, "ßΐ", "ßΐ"},
-      {{"bad"}, "\xff" "bad\xe5", "\xff*\xe5"},
+      {{"bad"},
+       "\xff"
+       "bad\xe5",
+       "\xff*\xe5"},
   };
   for (const auto& [words, raw, filtered] : cases) {
     EXPECT_EQ(net::SensitiveWords(words).RemoveSensitiveWords(raw), filtered);
@@ -28,7 +31,8 @@ TEST(SensitiveWords, MasksEachOccurrenceLiterallyInAnyCaseAndInListOrder) {
 }
 
 TEST(SensitiveWords, TheGamesListCoversBothLanguages) {
-  EXPECT_EQ(net::SensitiveWords::Load(SourcePath("assets/data")).RemoveSensitiveWords("Bastard 王八蛋 江湖杂鱼"), "* * 江湖杂鱼");
+  EXPECT_EQ(net::SensitiveWords::Load(SourcePath("assets/data")).RemoveSensitiveWords("Bastard 王八蛋 江湖杂鱼"),
+            "* * 江湖杂鱼");
 }
 
 }  // namespace

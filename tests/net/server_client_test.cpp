@@ -65,10 +65,10 @@ TEST(ServerClient, SpellsEachRequestAsTheServerExpects) {
   player.Register("so BAD");
   EXPECT_TRUE(player.client.TryConnect() && player.client.EditUserName("bad江湖"));
   ExpectNoResults(player.client);
-  EXPECT_THAT(server.Requests(),
-              ElementsAre("GetUser%u1%", "NewUser%so *%", "EditUserName%*江湖%u1", "CheckVersion%V1.0.2%",
-                          "GetUserRank%u1", "ReportBattleResult%2%1%u1%V1.0.2", "GetRankingList%",
-                          "RequestTeamData%2%5%u1"));
+  EXPECT_THAT(
+      server.Requests(),
+      ElementsAre("GetUser%u1%", "NewUser%so *%", "EditUserName%*江湖%u1", "CheckVersion%V1.0.2%", "GetUserRank%u1",
+                  "ReportBattleResult%2%1%u1%V1.0.2", "GetRankingList%", "RequestTeamData%2%5%u1"));
 }
 
 TEST(ServerClient, UploadsTextStreamAndFinishAndWaitsForNoReply) {
@@ -156,9 +156,9 @@ TEST(ServerClient, OnlyAWholeAndSoundReplyMakesOrReplacesTheUser) {
   const std::optional<UserData> before = known.saves.userData;
   const UserData sent{.uid = "u1", .userName = std::string(2000, 'n'), .score = 70};
 
-  for (const std::string& answer :
-       {std::string(), net::ToFrames("SendUserData%") + net::ToFrames(ToJson(sent)), Payload("SendUserData%", "{\"uid"),
-        Payload("SendUserData%", "{}"), Payload("SendUserData%", std::string(100'000, '[') + std::string(100'000, ']'))}) {
+  for (const std::string& answer : {std::string(), net::ToFrames("SendUserData%") + net::ToFrames(ToJson(sent)),
+                                    Payload("SendUserData%", "{\"uid"), Payload("SendUserData%", "{}"),
+                                    Payload("SendUserData%", std::string(100'000, '[') + std::string(100'000, ']'))}) {
     server.Answer(answer);
     known.client.UpdateUserData();
     EXPECT_EQ(known.saves.userData, before);

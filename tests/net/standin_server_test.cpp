@@ -150,7 +150,9 @@ TEST_F(DbClientTest, ReadsAndRenamesUsers) {
 }
 
 TEST_F(DbClientTest, DownloadsThisVersionsTeamsInOrderAndKeepsThemWhenTheStoreGoes) {
-  const auto element = [](const std::string& name) { return DbClient::ToListElement(net::Object2Bytes(TeamNamed(name))); };
+  const auto element = [](const std::string& name) {
+    return DbClient::ToListElement(net::Object2Bytes(TeamNamed(name)));
+  };
   db_.Db().Run({"RPUSH", "V1.0.2/turn19/heart6", element("last")});
   db_.Db().Run({"RPUSH", "V1.0.2/turn0/heart0", element("first"), "no JSON", "12", "\"!!!!\"",
                 DbClient::ToListElement(Sample("foreign-type.bin")), element("second")});

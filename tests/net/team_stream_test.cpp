@@ -41,7 +41,8 @@ std::string Reference(int id) { return "\x09" + Int32(id); }
 std::string IntArray(int id, int length) { return "\x0f" + Int32(id) + Int32(length) + "\x08"; }
 std::string NullRun(int length) { return "\x0e" + Int32(length); }
 std::string ClassArray(const std::string& name, int length) {
-  return "\x07" + Int32(900) + '\0' + Int32(1) + Int32(length) + "\x04" + static_cast<char>(name.size()) + name + Int32(2);
+  return "\x07" + Int32(900) + '\0' + Int32(1) + Int32(length) + "\x04" + static_cast<char>(name.size()) + name +
+         Int32(2);
 }
 
 std::string SmallStream() {
@@ -95,7 +96,8 @@ TEST(TeamStream, DescribesItsClassesByteForByteAsAnotherWriterDoes) {
 
 TEST(TeamStream, ACardReferencedTwiceStaysOneCard) {
   const ItemPtr card = std::make_shared<ItemDetails>();
-  const TeamData team = Bytes2Object(Object2Bytes({.fighter0 = card, .bagItem2 = {card, std::make_shared<ItemDetails>()}}));
+  const TeamData team =
+      Bytes2Object(Object2Bytes({.fighter0 = card, .bagItem2 = {card, std::make_shared<ItemDetails>()}}));
   EXPECT_EQ(team.fighter0, team.bagItem2.at(0));
   EXPECT_NE(team.fighter0, team.bagItem2.at(1));
 }
