@@ -12,6 +12,7 @@
 #include "model/json.h"
 #include "model/media_records.h"
 #include "model/settings.h"
+#include "rules/effects.h"
 
 namespace lantern::test {
 namespace {
@@ -163,65 +164,17 @@ TEST(Cards, KeepToWhatTheRulesAndTheMarketExpect) {
   });
 }
 
-// These are members of the vocabularies, and nothing in the rules answers to them.
-bool HasNoEffect(ActType type) {
-  using enum ActType;
-  static const std::set<ActType> members = {Copy,
-                                            Slide,
-                                            BeHeartSword,
-                                            NextRefreshMoney,
-                                            AddBaby,
-                                            AddBabyFish,
-                                            ItemAttack,
-                                            AttackCoverSecondEnemy,
-                                            TurnIntoRightTree,
-                                            TurnIntoRightItem,
-                                            SummonRandomBear,
-                                            AddLifeMax,
-                                            AddAttack,
-                                            ReduceAttack,
-                                            Exchange,
-                                            FillEquipSlot,
-                                            Activate,
-                                            AddMedicinerResultTimes,
-                                            SummonBearMom,
-                                            Miss};
-  return members.contains(type) || (type >= Guard && type <= Connect) || (type >= Gold && type <= AddStrength) ||
-         type >= Spirit;
-}
-
-bool HasNoEffect(ConditionType type) {
-  using enum ConditionType;
-  static const std::set<ConditionType> members = {Fight,     AfterAttack,  TeammateDieMultiple, BeforeCure,
-                                                  BeforeDie, TeammateHurt, BeforeTeammateHurt};
-  return members.contains(type) || (type >= Activate && type <= NoMedicineRefreshMoreThan) ||
-         (type >= Hurt && type <= BattleStart) || (type >= TurnStart1 && type <= LoseLifeMultiple) || type >= SkipTime;
-}
-
-bool HasNoEffect(ActObject target) {
-  using enum ActObject;
-  static const std::set<ActObject> members = {CloseItemForDestroy,  ShadowItems,   BestBagItemForDestroy,
-                                              BestWeaponForDestroy, RandomEgg,     NonHeartSwordBagWeapons,
-                                              HeartSwords,          TopFreeAnimal, SelectedFighter,
-                                              SelectedCard,         AllTwistTrees};
-  return members.contains(target);
-}
-
-bool HasNoEffect(Variable variable) {
-  using enum Variable;
-  static const std::set<Variable> members = {HeartSwordNum, HeartSwordsTotalAttack, ColumnItemNum,     ShadowItemNum,
-                                             StarItemNum,   TurnUseMoney,           TotalActivateTimes};
-  return members.contains(variable) || (variable >= LoseGuard && variable != Luck && variable != Hurt);
-}
-
+// The rules know which members exist only as names, and which acts answer to which kind of target.
 TEST(Cards, UseNoMemberWithoutAnEffect) {
   const auto expectEffect = [](auto... members) {
-    ([](auto member) { EXPECT_TRUE(IsMember(member) && !HasNoEffect(member)) << MemberName(member); }(members), ...);
+    ([](auto member) { EXPECT_TRUE(HasEffect(member)) << MemberName(member); }(members), ...);
   };
   ForEachCard([&](const ItemDetails& card) {
     expectEffect(card.var1, card.var2, card.attack.x, card.life.x, card.extraProperty.x);
     for (const ActionUnit& act : card.initialPlayResult) {
-      expectEffect(act.actionType, act.conditionType, act.actionObject, act.funcAmount.x, act.funcTimes.x);
+      expectEffect(act.conditionType, act.funcAmount.x, act.funcTimes.x);
+      EXPECT_TRUE(HasEffect(act.actionType, act.actionObject))
+          << MemberName(act.actionType) << " on " << MemberName(act.actionObject);
     }
   });
 }
