@@ -227,6 +227,9 @@ void WalkDialog(int dialogId, bool staked, std::set<std::pair<int, bool>>& seen)
     const DialogPiece::Option option = *piece->GetOption(i);
     if (option.textId <= 0) continue;
     Text(option.textId);
+    for (const ActionUnit& act : option.result) {
+      EXPECT_TRUE(HasEffect(act.actionType, act.actionObject)) << MemberName(act.actionType);
+    }
     EXPECT_FALSE(paysOut && option.nextTextId > 0) << "a second bet would be on a die already shown";
     if (option.nextTextId > 0) WalkDialog(option.nextTextId, FindAct(option.result, ActType::Bet), seen);
     // An answer that begins by moving money can be greyed out.
