@@ -8,6 +8,7 @@
 #include "autoplay/runs.h"
 #include "content/shipped.h"
 #include "model/settings.h"
+#include "rules/battle.h"
 
 namespace lantern::test {
 namespace {
@@ -63,6 +64,34 @@ TEST(PackagedTeams, AreSoundAndCoverFifteenTurns) {
         ++teamsOfTurn[team.turn];
       }
       for (int turn = 1; turn <= 15; ++turn) EXPECT_GE(teamsOfTurn[turn], 3) << "turn " << turn;
+    }
+  }
+}
+
+// The tutorial meets the first team of turns 1 and 2. A newcomer who wears one of its first offers, and on the second
+// day has its recruit too, wins there.
+TEST(PackagedTeams, OpenGentlyForTheTutorial) {
+  const OpponentLists opponents = ShippedOpponents();
+  Random random(1);
+  Seat seat(Shipped(), opponents, random);
+  const auto card = [](int id) { return Shipped().items.Find(id)->Copy(); };
+  for (int story = 0; story < std::ssize(opponents.storyTeamDataList_hard0); ++story) {
+    const CharacterStory& told = seat.story(story);
+    for (const int offer : {1001, 2009, 2019}) {
+      TeamData newcomer{.fighter0 = card(told.characterID), .peachBuff = std::vector{1, 1}};
+      newcomer.items_fighter0 = {nullptr, nullptr};
+      newcomer.items_fighter0[card(offer)->IsType(ItemType::Helmet)] = card(offer);
+      for (const int turn : {1, 2}) {
+        if (turn == 2) newcomer.fighter1 = card(116), newcomer.items_fighter1 = {nullptr, nullptr};
+        newcomer.turn = turn;
+        for (const int hard : {0, 1}) {
+          const auto& teams = seat.dispatcher().GetStoryTeamDataList(story, hard).teamDataList;
+          const auto first = std::ranges::find(teams, turn, &TeamData::turn);
+          ASSERT_NE(first, teams.end());
+          EXPECT_EQ(seat.dispatcher().GetTeamDataBattleResult(newcomer, *first, told.siteList), kBattleWon)
+              << "story " << story << ", hard " << hard << ", turn " << turn << ", wearing " << offer;
+        }
+      }
     }
   }
 }
