@@ -30,7 +30,11 @@ UserData DecodeUser(std::string_view json) {
 }  // namespace
 
 ServerClient::ServerClient(ServerOptions options, SaveFiles& saves, SensitiveWords words, ShowNotice showNotice)
-    : options_(std::move(options)), saves_(saves), words_(std::move(words)), showNotice_(std::move(showNotice)) {}
+    : options_(std::move(options)), saves_(saves), words_(std::move(words)), showNotice_(std::move(showNotice)) {
+  // The log comes into being where it is first used. Let that be here rather than on the prefetch's thread: the
+  // library makes it safely, but out of sight of the thread sanitizer, which would then report every later line.
+  spdlog::default_logger_raw();
+}
 
 bool ServerClient::TryConnect() {
   if (!options_.connectServer) return false;

@@ -250,7 +250,7 @@ TEST(Prefetch, StoresNothingOnceDiscarded) {
   }
 }
 
-// The client would wait for an hour.
+// Waiting for the silence to end would take ten seconds.
 TEST(Prefetch, QuittingDoesNotWaitForASilentServer) {
   std::latch asked(1);
   const ScriptedPeer peer([&](RawSocket& client) {
@@ -259,10 +259,13 @@ TEST(Prefetch, QuittingDoesNotWaitForASilentServer) {
     client.ReadUntilClosed();
   });
   net::ServerOptions options = peer.Options();
-  options.silenceTimeout = 1h;
-  Player player(options, "u1");
-  player.client.PrefetchTeamData(1, 5);
+  options.silenceTimeout = 10s;
+  auto player = std::make_optional<Player>(options, "u1");
+  player->client.PrefetchTeamData(1, 5);
   asked.wait();
+  const auto quitting = std::chrono::steady_clock::now();
+  player.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 1s);
 }
 
 }  // namespace
