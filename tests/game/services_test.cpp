@@ -91,6 +91,16 @@ TEST(Localization, LabelsFollowTheLanguageEvenWhenTheyWereHidden) {
   EXPECT_EQ(shown.Get<Label>()->Text(), english);
 }
 
+TEST(Localization, ARepeatedKeyKeepsItsFirstTextAndIsLogged) {
+  const LocalizationData_SO table{{{7, "甲", "first"}, {8, "乙", "two\\nlines"}, {7, "丙", "second"}}};
+  std::vector<std::string> logged;
+  const LogHook hook([&](LogLevel, std::string_view message) { logged.emplace_back(message); });
+  EXPECT_THAT(TextsIn(table, Language::English),
+              testing::UnorderedElementsAre(testing::Pair(7, "first"), testing::Pair(8, "two\nlines")));
+  EXPECT_THAT(TextsIn(table, Language::ChineseSimplified), testing::Contains(testing::Pair(7, "甲")));
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("7 is repeated"), HasSubstr("7 is repeated")));
+}
+
 TEST(DisplayTexts, NumbersPickTheirText) {
   const TestGame game;
   EXPECT_EQ(Enums::GetGambleResultText(2), Replace(LocalText(100000187), "[diceResult]", "3"));
