@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/error.h"
 #include "engine/render/sdl_ptr.h"
+#include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
@@ -49,10 +50,16 @@ void Frame_Engine(benchmark::State& state) try {
   Engine engine(UncappedWindow());
   BuildBusyScene(engine);
   engine.Draw();
+  Fonts& fonts = engine.GetFonts();
+  const int layouts = fonts.LayoutCount();
+  const int rasters = fonts.Atlas().RasterCount();
   for (auto _ : state) {
     engine.Step(kFrameSeconds);
     engine.Draw();
   }
+  // The labels never change, so once drawn they are neither laid out nor rasterised again.
+  state.counters["layouts"] = fonts.LayoutCount() - layouts;
+  state.counters["rasters"] = fonts.Atlas().RasterCount() - rasters;
 } catch (const StartError& error) {
   state.SkipWithError(error.what());
 }
