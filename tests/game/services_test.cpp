@@ -10,6 +10,7 @@
 #include "game/stage/audio_manager.h"
 #include "game/stage/camera_manager.h"
 #include "harness/test_game.h"
+#include "model/json.h"
 
 namespace lantern::test {
 namespace {
@@ -130,6 +131,11 @@ TEST(Audio, AnotherViewsMusicFadesInAfterTheFirstHasFadedOut) {
   game.Wait(0.2f);
   EXPECT_EQ(audio.currentBGM(), SoundName::BattleBGM);
   EXPECT_LT(mixer.Snapshot().music, -30);
+  // A track's volume of 0 to 1 spans the eighty decibels below full.
+  const auto sounds =
+      LoadJsonFile<SoundDetailsList_SO>(ResourceManager::Instance()->DataPath("SoundDetailsList_SO.json"));
+  EXPECT_FLOAT_EQ(mixer.Parameter(MixerParameter::MusicVolume),
+                  sounds.GetSoundDetails(SoundName::BattleBGM)->soundVolume * 100 - 80);
   game.Wait(3);
   EXPECT_EQ(mixer.Snapshot().music, 0);
 }
