@@ -33,5 +33,7 @@ function(lantern_tests name)
   add_executable(${name} ${sources})
   lantern_export_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
+  # Several draw or look up the game's own pictures.
+  add_dependencies(${name} art)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -28,6 +28,12 @@ constexpr int kSmallTexturePixels = 256 * 256;
 
 constexpr std::size_t kMaxSheetPositions = 1000;
 
+// For the log: whether a file that cannot be read is there at all.
+std::string_view FaultOf(const std::string& file) {
+  std::error_code unknown;
+  return std::filesystem::exists(file, unknown) ? "Broken" : "Missing";
+}
+
 int LevelFor(float scale) {
   int level = 0;
   for (; level + 1 < kLevelCount && scale < kSmallestSmoothScale; scale *= 2) ++level;
@@ -87,7 +93,7 @@ Assets::Picture& Assets::Lookup(Sprite sprite) {
   Picture& picture = pictures_[sprite.Id()];
   if (sprite && !std::exchange(picture.examined, true)) {
     const std::optional<PixelSize> size = ReadPngSize(PictureFile(sprite));
-    if (!size) LogWarning("Missing picture: {}", PictureFile(sprite));
+    if (!size) LogWarning("{} picture: {}", FaultOf(PictureFile(sprite)), PictureFile(sprite));
     picture.size = size.value_or(PixelSize(0));
   }
   return picture;

@@ -81,7 +81,8 @@ TEST_F(SilentMixerTest, AMissingOrBrokenSoundIsLoggedOnceAndPlaysNothing) {
     source.SetClip(mixer_.Clip(name)).Play();
     EXPECT_FALSE(source.IsPlaying());
   }
-  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("missing.ogg"), testing::HasSubstr("broken.ogg")));
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("missing.ogg is missing"),
+                                        testing::HasSubstr("broken.ogg is unreadable")));
   EXPECT_THAT(mixer_.History(), testing::IsEmpty());
 }
 

@@ -149,10 +149,13 @@ TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawsNothing) {
   AddMarkedPicture("cut", {64, 64});
   test::WriteBytes(FileOf("cut"), test::ReadBytes(FileOf("cut")).substr(0, 40));
-  world_.Add().Sized(200, 200).With<Image>("absent").With<Image>("cut");
+  test::WriteBytes(FileOf("junk"), "no picture");
+  world_.Add().Sized(200, 200).With<Image>("absent").With<Image>("cut").With<Image>("junk");
   EXPECT_EQ(Seen(0, 0), kDark);
   EXPECT_EQ(Seen(0, 0), kDark);
-  EXPECT_THAT(logged_, ElementsAre(HasSubstr("absent.png"), HasSubstr("cut.png")));
+  EXPECT_THAT(logged_, ElementsAre(testing::AllOf(HasSubstr("Missing"), HasSubstr("absent.png")),
+                                   testing::AllOf(HasSubstr("Broken"), HasSubstr("cut.png")),
+                                   testing::AllOf(HasSubstr("Broken"), HasSubstr("junk.png"))));
 }
 
 TEST_F(DrawingTest, ASheetIsListedByPositionAndKeepsItsGaps) {

@@ -10,6 +10,7 @@
 #include "game/stage/audio_manager.h"
 #include "game/stage/camera_manager.h"
 #include "harness/test_game.h"
+#include "model/json.h"
 
 namespace lantern::test {
 namespace {
@@ -91,6 +92,16 @@ TEST(Localization, LabelsFollowTheLanguageEvenWhenTheyWereHidden) {
   EXPECT_EQ(shown.Get<Label>()->Text(), english);
 }
 
+TEST(Localization, ARepeatedKeyKeepsItsFirstTextAndIsLogged) {
+  const LocalizationData_SO table{{{7, "甲", "first"}, {8, "乙", "two\\nlines"}, {7, "丙", "second"}}};
+  std::vector<std::string> logged;
+  const LogHook hook([&](LogLevel, std::string_view message) { logged.emplace_back(message); });
+  EXPECT_THAT(TextsIn(table, Language::English),
+              testing::UnorderedElementsAre(testing::Pair(7, "first"), testing::Pair(8, "two\nlines")));
+  EXPECT_THAT(TextsIn(table, Language::ChineseSimplified), testing::Contains(testing::Pair(7, "甲")));
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("7 is repeated"), HasSubstr("7 is repeated")));
+}
+
 TEST(DisplayTexts, NumbersPickTheirText) {
   const TestGame game;
   EXPECT_EQ(Enums::GetGambleResultText(2), Replace(LocalText(100000187), "[diceResult]", "3"));
@@ -120,6 +131,11 @@ TEST(Audio, AnotherViewsMusicFadesInAfterTheFirstHasFadedOut) {
   game.Wait(0.2f);
   EXPECT_EQ(audio.currentBGM(), SoundName::BattleBGM);
   EXPECT_LT(mixer.Snapshot().music, -30);
+  // A track's volume of 0 to 1 spans the eighty decibels below full.
+  const auto sounds =
+      LoadJsonFile<SoundDetailsList_SO>(ResourceManager::Instance()->DataPath("SoundDetailsList_SO.json"));
+  EXPECT_FLOAT_EQ(mixer.Parameter(MixerParameter::MusicVolume),
+                  sounds.GetSoundDetails(SoundName::BattleBGM)->soundVolume * 100 - 80);
   game.Wait(3);
   EXPECT_EQ(mixer.Snapshot().music, 0);
 }

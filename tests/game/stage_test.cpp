@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/animator.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
@@ -360,6 +362,16 @@ TEST_F(Stage, ARepeatedSoundRestartsAndOthersOverlap) {
   EXPECT_EQ(queue.IdleCount(), 20);
   game.Wait(10);
   EXPECT_EQ(queue.IdleCount(), 40);
+
+  // Each takes its own pitch from the list's range.
+  std::set<float> pitches;
+  for (const PlayedSound& played : game.GetEngine().GetMixer().History()) {
+    if (played.clip != "coin") continue;
+    EXPECT_THAT(played.pitch, testing::AllOf(testing::Ge(0.95f), testing::Le(1.08f)));
+    EXPECT_FLOAT_EQ(played.volume, 0.6f);
+    pitches.insert(played.pitch);
+  }
+  EXPECT_GT(pitches.size(), 5u);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
-// What a busy frame costs, beside a bare SDL loop that draws the same quads. Those two need a display.
+// What a busy frame costs, beside a bare SDL loop that draws the same quads, and what an idle one costs. Those that
+// draw need a display.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/error.h"
 #include "engine/render/sdl_ptr.h"
+#include "engine/text/fonts.h"
 #include "engine/text/label.h"
 #include "engine/tween.h"
 #include "engine/widgets/image.h"
@@ -28,13 +32,13 @@ EngineOptions UncappedWindow() {
   return {.headless = false};
 }
 
-// Every sprite keeps turning, so that no frame can be skipped as unchanged.
-void BuildBusyScene(Engine& engine) {
+// Every sprite keeps turning, unless it is `still`, so that no frame can be skipped as unchanged.
+void BuildBusyScene(Engine& engine, bool still = false) {
   constexpr std::array kPictures{"ui/coin", "ui/heart", "ui/lock", "ui/win", "ui/badge_attack", "ui/badge_life"};
   for (int i = 0; i < kSprites; ++i) {
     const Vec2 place = Vec2(i % kColumns, i / kColumns) * Vec2(150, 170) - Vec2(1800, 935);
     Node& sprite = engine.World().Add().At(place).Sized(160, 160).With<Image>(kPictures[i % kPictures.size()]);
-    Rotate(sprite, 20, 1).Looped(kForever, LoopMode::Yoyo);
+    if (!still) Rotate(sprite, 20, 1).Looped(kForever, LoopMode::Yoyo);
     if (i % kSpritesPerLabel == 0)
       engine.Overlay().Add().At(place).With<Label>(fmt::format("<b>攻击</b> +{}", i), 56.f);
   }
@@ -46,10 +50,16 @@ void Frame_Engine(benchmark::State& state) try {
   Engine engine(UncappedWindow());
   BuildBusyScene(engine);
   engine.Draw();
+  Fonts& fonts = engine.GetFonts();
+  const int layouts = fonts.LayoutCount();
+  const int rasters = fonts.Atlas().RasterCount();
   for (auto _ : state) {
     engine.Step(kFrameSeconds);
     engine.Draw();
   }
+  // The labels never change, so once drawn they are neither laid out nor rasterised again.
+  state.counters["layouts"] = fonts.LayoutCount() - layouts;
+  state.counters["rasters"] = fonts.Atlas().RasterCount() - rasters;
 } catch (const StartError& error) {
   state.SkipWithError(error.what());
 }
@@ -112,8 +122,25 @@ void Frame_Headless(benchmark::State& state) {
   for (auto _ : state) engine.Step(kFrameSeconds);
 }
 
+// The same scene, still, played in real time for two seconds: the CPU time is that of every thread, the drawing ones
+// included, and an idle game spends most of its time asleep.
+void Frame_IdleRun(benchmark::State& state) try {
+  Engine engine(UncappedWindow());
+  BuildBusyScene(engine, true);
+  for (auto _ : state) {
+    engine.RunInBackground([&engine] {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      engine.Post([&engine] { engine.Quit(); });
+    });
+    engine.Run();
+  }
+} catch (const StartError& error) {
+  state.SkipWithError(error.what());
+}
+
 BENCHMARK(Frame_Engine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Frame_BareSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Frame_IdleRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(Frame_OwnWork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame_Headless)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -19,7 +20,8 @@ std::optional<AudioClip> OpenClip(const std::string& folder, std::string_view na
   std::string path = fmt::format("{}/{}.ogg", folder, name);
   const SoundFile file(path);
   if (!file.IsOpen()) {
-    LogWarning("The sound {} is missing or unreadable", path);
+    std::error_code unknown;
+    LogWarning("The sound {} is {}", path, std::filesystem::exists(path, unknown) ? "unreadable" : "missing");
     return std::nullopt;
   }
   return AudioClip{.name = std::string(name), .file = std::move(path), .length = file.Seconds()};

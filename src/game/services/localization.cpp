@@ -21,15 +21,17 @@ void LocalizationManager::SwitchLanguage(Language language) {
   EventHandler::CallLanguageChangedEvent();
 }
 
-void LocalizationManager::OnUpdateLanguage(Language language) {
-  LocalizationData_SO table = languageData_SO();
-  texts_.clear();
+void LocalizationManager::OnUpdateLanguage(Language language) { texts_ = TextsIn(languageData_SO(), language); }
+
+std::unordered_map<int, std::string> TextsIn(LocalizationData_SO table, Language language) {
+  std::unordered_map<int, std::string> texts;
   for (LanguageItem& row : table.LanguageData) {
     std::string& text = IsChinese(language) ? row.ChineseSimplified : row.English;
-    if (!texts_.try_emplace(row.Id, WithLineBreaks(std::move(text))).second) {
+    if (!texts.try_emplace(row.Id, WithLineBreaks(std::move(text))).second) {
       LogWarning("Text key {} is repeated; the first one is kept", row.Id);
     }
   }
+  return texts;
 }
 
 Language LocalizationManager::GetDefaultLanguage() {

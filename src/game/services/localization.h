@@ -45,6 +45,9 @@ class LocalizationText : public Component {
   int languageID_;
 };
 
+// The texts of one language, by key, with their line breaks. A repeated key keeps its first text, and is logged.
+std::unordered_map<int, std::string> TextsIn(LocalizationData_SO table, Language language);
+
 inline std::string LocalText(int key) { return LocalizationManager::GetLocalText(key); }
 
 // `text` with every `placeholder` replaced by `value`.
