@@ -1,15 +1,19 @@
-// Ranked runs as the server sees them: the rules and the game's own client, against a real stand-in server.
+// Runs as the server sees them: ranked runs against a real stand-in server, and a story game, which it never sees.
 
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
 #include "game/services/event_handler.h"
+#include "harness/pointer_player.h"
 #include "harness/test_game.h"
 #include "net/db_client.h"
 #include "net/team_stream.h"
 #include "rules/cloud_handler.h"
+#include "servers/scripted_peer.h"
 #include "servers/servers.h"
 
 namespace lantern::test {
@@ -137,6 +141,48 @@ TEST_F(RankedServerTest, OnlyANameChangeThatWentOutRefreshesTheScreens) {
   EXPECT_TRUE(Client().Server().TryConnect() && Client().EditUserName("Bastard Wen"));
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(db_.GetUser(Client().Saves().GetUid())->userName, "* Wen");
+}
+
+// Every connection that reaches the server, with the first frame it carried ("" for none). The server never answers.
+class RequestLog {
+ public:
+  std::vector<std::string> Requests() const {
+    const std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  net::ServerOptions Options() const { return peer_.Options(); }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> requests_;
+  ScriptedPeer peer_{[this](RawSocket& client) {
+    const std::string request = client.ReadFrame().value_or("");
+    const std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+  }};
+};
+
+TEST(StoryGame, AsksTheServerNothingFromItsStartToItsLastBattle) {
+  const RequestLog server;
+  GameSetup setup;
+  setup.config.connectServer = true;
+  setup.config.serverPort = server.Options().serverPort;
+  const TempFolder dataFolder;
+  setup.config.dataFolder = dataFolder.Path();
+  net::SaveFiles saves(dataFolder.Path(), Language::English);
+  saves.userData = UserData{.uid = "u7", .userName = "Wen"};
+  saves.SaveUserData();
+
+  TestGame game(setup);
+  // The user record is refreshed at start-up, and the main menu would do it again.
+  EXPECT_TRUE(WaitUntil([&] { return server.Requests().size() == 1; }));
+  EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::StartsWith("GetUser%u7%")));
+
+  PointerPlayer player(game);
+  game.StartStory();
+  for (int day = 1; day <= 2 && CampaignManager::Instance()->campaignIsOn(); ++day) player.PlayTurn();
+  EXPECT_EQ(CommandCenter::Instance()->Dispatcher().cloudHandler()->counters.turn, 3);
+  EXPECT_EQ(server.Requests().size(), 1);
 }
 
 TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {
