@@ -143,16 +143,26 @@ TEST_F(RankedServerTest, OnlyANameChangeThatWentOutRefreshesTheScreens) {
   EXPECT_EQ(db_.GetUser(Client().Saves().GetUid())->userName, "* Wen");
 }
 
-// Every connection that reaches the server, with the first frame it carried ("" for none). The server never answers.
-class RequestLog {
- public:
+// A game whose server logs every connection, with the first frame it carried ("" for none), and never answers.
+class RequestLog : public testing::Test {
+ protected:
+  RequestLog() {
+    setup_.config.connectServer = true;
+    setup_.config.serverPort = peer_.Options().serverPort;
+    setup_.config.dataFolder = dataFolder_.Path();
+  }
+
+  void SaveUser() {
+    net::SaveFiles saves(dataFolder_.Path(), Language::English);
+    saves.userData = UserData{.uid = "u7", .userName = "Wen"};
+    saves.SaveUserData();
+  }
+
   std::vector<std::string> Requests() const {
     const std::lock_guard lock(mutex_);
     return requests_;
   }
-  net::ServerOptions Options() const { return peer_.Options(); }
 
- private:
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   ScriptedPeer peer_{[this](RawSocket& client) {
@@ -160,29 +170,35 @@ class RequestLog {
     const std::lock_guard lock(mutex_);
     requests_.push_back(request);
   }};
+  TempFolder dataFolder_;
+  GameSetup setup_;
 };
 
-TEST(StoryGame, AsksTheServerNothingFromItsStartToItsLastBattle) {
-  const RequestLog server;
-  GameSetup setup;
-  setup.config.connectServer = true;
-  setup.config.serverPort = server.Options().serverPort;
-  const TempFolder dataFolder;
-  setup.config.dataFolder = dataFolder.Path();
-  net::SaveFiles saves(dataFolder.Path(), Language::English);
-  saves.userData = UserData{.uid = "u7", .userName = "Wen"};
-  saves.SaveUserData();
+TEST_F(RequestLog, TheUserIsAskedForAtStartUpAndAtTheMainMenuOnlyWhenThereIsOne) {
+  for (const bool user : {false, true}) {
+    SCOPED_TRACE(user ? "with a user" : "without a user");
+    if (user) SaveUser();
+    const std::size_t before = Requests().size();
+    TestGame game(setup_);
+    EXPECT_EQ(Requests().size(), before + (user ? 1 : 0));
+    game.ClickOn("TitlePage/Start");
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("MainMenu").IsShown());
+    EXPECT_EQ(Requests().size(), before + (user ? 2 : 0));
+  }
+  EXPECT_THAT(Requests(), testing::Each(testing::StartsWith("GetUser%u7%")));
+}
 
-  TestGame game(setup);
-  // The user record is refreshed at start-up, and the main menu would do it again.
-  EXPECT_TRUE(WaitUntil([&] { return server.Requests().size() == 1; }));
-  EXPECT_THAT(server.Requests(), testing::ElementsAre(testing::StartsWith("GetUser%u7%")));
+TEST_F(RequestLog, AStoryGameAsksNothingFromItsStartToItsLastBattle) {
+  SaveUser();
+  TestGame game(setup_);
+  ASSERT_EQ(Requests().size(), 1);
 
   PointerPlayer player(game);
   game.StartStory();
   for (int day = 1; day <= 2 && CampaignManager::Instance()->campaignIsOn(); ++day) player.PlayTurn();
   EXPECT_EQ(CommandCenter::Instance()->Dispatcher().cloudHandler()->counters.turn, 3);
-  EXPECT_EQ(server.Requests().size(), 1);
+  EXPECT_EQ(Requests().size(), 1);
 }
 
 TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {
