@@ -84,8 +84,6 @@ std::vector<Sprite> Assets::Sheet(std::string_view folder) const {
   return sheet;
 }
 
-bool Assets::Exists(Sprite sprite) const { return sprite && ReadPngSize(PictureFile(sprite)); }
-
 Vec2 Assets::SizeOf(Sprite sprite) { return Lookup(sprite).size; }
 
 Assets::Picture& Assets::Lookup(Sprite sprite) {

@@ -20,7 +20,6 @@ class Assets {
   Assets(std::string folder, bool loadPixels);
   ~Assets();
 
-  const std::string& Folder() const { return folder_; }
   // The full path of a file such as "data/ItemData.json".
   std::string PathOf(std::string_view relative) const;
   // Throws StartError when the file cannot be read.
@@ -29,8 +28,6 @@ class Assets {
   // The pictures of a folder under art/ whose files are named "<position>-<name>", each at its position. A position
   // without a file holds no picture.
   std::vector<Sprite> Sheet(std::string_view folder) const;
-  // Logs nothing.
-  bool Exists(Sprite sprite) const;
   // In the picture's pixels; zero when it is missing.
   Vec2 SizeOf(Sprite sprite);
 

@@ -1,15 +1,19 @@
-// Ranked runs as the server sees them: the rules and the game's own client, against a real stand-in server.
+// Runs as the server sees them: ranked runs against a real stand-in server, and a story game, which it never sees.
 
 #include <gmock/gmock.h>
+
+#include <mutex>
 
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
 #include "game/services/event_handler.h"
+#include "harness/pointer_player.h"
 #include "harness/test_game.h"
 #include "net/db_client.h"
 #include "net/team_stream.h"
 #include "rules/cloud_handler.h"
+#include "servers/scripted_peer.h"
 #include "servers/servers.h"
 
 namespace lantern::test {
@@ -137,6 +141,64 @@ TEST_F(RankedServerTest, OnlyANameChangeThatWentOutRefreshesTheScreens) {
   EXPECT_TRUE(Client().Server().TryConnect() && Client().EditUserName("Bastard Wen"));
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(db_.GetUser(Client().Saves().GetUid())->userName, "* Wen");
+}
+
+// A game whose server logs every connection, with the first frame it carried ("" for none), and never answers.
+class RequestLog : public testing::Test {
+ protected:
+  RequestLog() {
+    setup_.config.connectServer = true;
+    setup_.config.serverPort = peer_.Options().serverPort;
+    setup_.config.dataFolder = dataFolder_.Path();
+  }
+
+  void SaveUser() {
+    net::SaveFiles saves(dataFolder_.Path(), Language::English);
+    saves.userData = UserData{.uid = "u7", .userName = "Wen"};
+    saves.SaveUserData();
+  }
+
+  std::vector<std::string> Requests() const {
+    const std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+  mutable std::mutex mutex_;
+  std::vector<std::string> requests_;
+  ScriptedPeer peer_{[this](RawSocket& client) {
+    const std::string request = client.ReadFrame().value_or("");
+    const std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+  }};
+  TempFolder dataFolder_;
+  GameSetup setup_;
+};
+
+TEST_F(RequestLog, TheUserIsAskedForAtStartUpAndAtTheMainMenuOnlyWhenThereIsOne) {
+  for (const bool user : {false, true}) {
+    SCOPED_TRACE(user ? "with a user" : "without a user");
+    if (user) SaveUser();
+    const std::size_t before = Requests().size();
+    TestGame game(setup_);
+    EXPECT_EQ(Requests().size(), before + (user ? 1 : 0));
+    game.ClickOn("TitlePage/Start");
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("MainMenu").IsShown());
+    EXPECT_EQ(Requests().size(), before + (user ? 2 : 0));
+  }
+  EXPECT_THAT(Requests(), testing::Each(testing::StartsWith("GetUser%u7%")));
+}
+
+TEST_F(RequestLog, AStoryGameAsksNothingFromItsStartToItsLastBattle) {
+  SaveUser();
+  TestGame game(setup_);
+  ASSERT_EQ(Requests().size(), 1);
+
+  PointerPlayer player(game);
+  game.StartStory();
+  for (int day = 1; day <= 2 && CampaignManager::Instance()->campaignIsOn(); ++day) player.PlayTurn();
+  EXPECT_EQ(CommandCenter::Instance()->Dispatcher().cloudHandler()->counters.turn, 3);
+  EXPECT_EQ(Requests().size(), 1);
 }
 
 TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {

@@ -46,11 +46,6 @@ Image& Image::Hittable(bool hittable) {
   return *this;
 }
 
-Image& Image::NativeSize(float unitsPerPixel) {
-  GetNode().Sized(GetEngine().GetAssets().SizeOf(sprite_) * unitsPerPixel);
-  return *this;
-}
-
 void Image::Draw(const Painter& plainPainter, const Rect& rect) {
   if (rect.Empty() || GetColor().a <= 0 || !plainPainter.IsVisible(rect)) return;
   const Painter painter = plainPainter.Additive(additive_);

@@ -29,8 +29,6 @@ class Image : public Graphic {
   Image& Sliced(Vec2 leftBottom, Vec2 rightTop, float unitsPerPixel = 1);
   Image& Additive();
   Image& Hittable(bool hittable = true);
-  // Sizes the node to the picture.
-  Image& NativeSize(float unitsPerPixel = 1);
 
   void Draw(const Painter& painter, const Rect& rect) override;
 

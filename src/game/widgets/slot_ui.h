@@ -68,9 +68,8 @@ class SlotUI : public Component, public HoverHandler, public ClickHandler, publi
   // For the card that is being dragged out. SetState(None) restores it.
   void DimIcon();
 
-  // As SetEnable, SetHide and SetDied left them.
+  // As SetEnable and SetHide left it.
   float Alpha() const { return ui_.canvasGroup.Alpha(); }
-  bool IsDied() const { return ui_.diedObj.IsActive(); }
 
   // The description with this card's own numbers.
   std::string GetItemDes() const;

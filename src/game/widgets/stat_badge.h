@@ -20,7 +20,6 @@ class StatBadge : public Component {
   // A temporary value, one that holds for this battle only, has its own colours and an hourglass.
   void SetValue(int value, bool temporary = false);
   int GetValue() const { return value_; }
-  bool IsTemporary() const { return tempMark_.IsActive(); }
 
  private:
   void ShowNumber();
