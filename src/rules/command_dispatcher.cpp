@@ -104,6 +104,10 @@ void CommandDispatcher::EndTurn() {
     });
   } catch (const std::exception& error) {
     host_.Log(error.what());
+    // The preparation screen waits for a record before it takes input again. The half-made turn is dropped and an
+    // error record sent in its place, so the player can go on.
+    cloudHandler_->inBattle = false;
+    Perform([](CloudHandler& run) { run.AddAnim(Reply::Error); });
   }
 }
 

@@ -177,10 +177,13 @@ TEST(Ranked, TheOpponentAndTheRequestsDependOnTheCircumstances) {
   }
 }
 
-TEST(Ranked, AFailureInTheTurnEndIsLoggedAndItsRecordsAreDropped) {
+TEST(Ranked, AFailureInTheTurnEndIsLoggedAndAnErrorTakesThePlaceOfItsRecords) {
   Table table(Ranked(Stranger()));
   table.host.reportThrows = true;
-  EXPECT_THAT(table.EndTurn(), IsEmpty());
+  const Records records = table.EndTurn();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].reply, Reply::Error);
+  EXPECT_FALSE(records[0].inBattle);
   EXPECT_THAT(table.host.log, ElementsAre("the line is down"));
   EXPECT_EQ(table.Do(Command::AddMoney, 1).size(), 1u);
 }
