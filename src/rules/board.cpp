@@ -76,6 +76,7 @@ std::vector<Slot*> GetSlotsOfSameColumn(const CloudHandler& run, const Slot* slo
   const Side& side = run.side(slot->site);
   const int column = slot->slotType == SlotType::Equipment ? index : index % kBagRowSize;
   std::vector<Slot*> slots;
+  slots.reserve(kColumnHeight + 1);
   for (int row = 0; row < kColumnHeight; ++row) slots.push_back(PointerAt(side.bagSlots, column + row * kBagRowSize));
   slots.push_back(PointerAt(side.equipSlots, column));
   std::erase(slots, nullptr);

@@ -35,6 +35,7 @@ Fighters Standing(const Side& side) {
 template <typename Rank>
 Fighters Lowest(const Fighters& fighters, int count, Rank rank) {
   std::vector<std::pair<int, int>> ranked;
+  ranked.reserve(fighters.size());
   for (int i = 0; i < Count(fighters); ++i) ranked.emplace_back(rank(*fighters[i]), i);
   std::ranges::sort(ranked);
   Fighters lowest;

@@ -44,7 +44,10 @@ class Slot {
   // Puts `item` in the place of the card at `index`. Nothing fires.
   void ReplaceItem(int index, ItemPtr item);
   // Makes `food` the only card of a food slot. Nothing fires.
-  void Serve(ItemPtr food) { itemDetailsList_.assign(1, std::move(food)); }
+  void Serve(ItemPtr food) {
+    itemDetailsList_.clear();
+    itemDetailsList_.push_back(std::move(food));
+  }
   // Makes a single card free; a stack keeps its price.
   void SetFree();
 

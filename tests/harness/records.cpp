@@ -28,6 +28,7 @@ SlotAnimPiece Card(int itemID) { return {.itemID = itemID, .buyPrice = 3, .itemA
 
 std::vector<SlotAnimPiece> Cards(int firstID, int count) {
   std::vector<SlotAnimPiece> cards;
+  cards.reserve(count);
   for (int i = 0; i < count; ++i) cards.push_back(Card(firstID + i));
   return cards;
 }

@@ -432,7 +432,8 @@ TEST(PlayerActs, TheMarketIsStockedWithLockedOffersAsFarAsTheyFit) {
 }
 
 TEST(PlayerActs, APromisePutsOneOfferOfItsTypeInTheMarket) {
-  for (const auto& [type, itemID] : {std::pair{A::PromiseFruit, 3}, std::pair{A::PromiseMedicine, 2}}) {
+  for (const auto& [type, id] : {std::pair{A::PromiseFruit, 3}, std::pair{A::PromiseMedicine, 2}}) {
+    const int itemID = id;
     const auto offered = [&](const ViewData& view) {
       return std::ranges::count(IdsOf(view.marketSlotsAnim), itemID) > 0;
     };

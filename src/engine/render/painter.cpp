@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets.h"
 
@@ -11,7 +12,9 @@ namespace {
 constexpr std::uint8_t kFull = 255;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * kFull + 0.5f); }
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * kFull));
+}
 
 void AppendIndices(DrawList& list, DrawList::Batch& batch, std::span<const int> indices, int vertexCount) {
   for (const int index : indices) list.indices.push_back(batch.vertexCount + index);

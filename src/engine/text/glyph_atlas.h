@@ -54,7 +54,7 @@ class GlyphAtlas {
     int outline;
     int shift;
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): nothing there to replace
   };
 
   // A row of the last page, filled from the left with glyphs of about one height.

@@ -36,6 +36,7 @@ std::vector<char> FindBreaks(const std::vector<StyledCharacter>& text) {
   static std::once_flag ready;
   std::call_once(ready, init_linebreak);
   std::vector<utf32_t> codes;
+  codes.reserve(text.size());
   for (const StyledCharacter& character : text) codes.push_back(character.code);
   std::vector<char> breaks(text.size());
   // The language decides which way quotation marks face.

@@ -42,6 +42,7 @@ class Street : public Component {
 
 std::vector<FighterBase*> AddStands(Node& root) {
   std::vector<FighterBase*> stands;
+  stands.reserve(kStandCount);
   for (int i = 0; i < kStandCount; ++i) {
     stands.push_back(&root.Add("Stand" + std::to_string(i)).At(StandPosition(i)).Attach<FighterBase>(i));
   }

@@ -14,8 +14,10 @@ constexpr Vec2 GetBattleFighterPos(int i, bool site) {
   constexpr int kPerRow = 4;
   constexpr Vec2 kFront{410, -450};
   constexpr Vec2 kSpacing = WorldUnits(4.2f, 5);
-  return {-Facing(site) * (kFront.x + static_cast<float>(i % kPerRow) * kSpacing.x),
-          kFront.y + static_cast<float>(i / kPerRow) * kSpacing.y};
+  const int row = i / kPerRow;
+  const int column = i % kPerRow;
+  return {-Facing(site) * (kFront.x + static_cast<float>(column) * kSpacing.x),
+          kFront.y + static_cast<float>(row) * kSpacing.y};
 }
 
 }  // namespace lantern::game

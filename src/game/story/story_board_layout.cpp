@@ -108,6 +108,7 @@ StoryShotList AddStory(Node& root, Node& pages, int index, const CharacterStory&
   ribbon.Attach<Image>("ui/ribbon").Sliced({160, 0}, 0.75f);
   AddText(ribbon, titleKey, {{0, 9}, {1000, 90}}, theme::kButtonText, theme::kPaper).Bold();
   std::vector<Shot*> shots;
+  shots.reserve(kStories[index].size());
   for (int i = 0; i < std::ssize(kStories[index]); ++i) {
     shots.push_back(&AddShot(page, index, i, titleKey + (i + 1) * kKeysPerShot));
   }

@@ -28,6 +28,7 @@ class Child {
  public:
   explicit Child(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     if (posix_spawn(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
