@@ -142,7 +142,7 @@ class Move {
     source_.ClearSlot();
     source_.SetSlotItems(moved_);
     const bool copied = !run_.thisTurn.firstBuyFinish && run_.player.globalBuffs.copyFirstBuyItem;
-    const ItemPtr copy = copied ? item().Copy() : nullptr;
+    ItemPtr copy = copied ? item().Copy() : nullptr;
     run_.thisTurn.firstBuyFinish = true;
     Buy(run_, source_, {moved_.front(), target, free_});
     if (copy) Buy(run_, source_, {.item = copy, .target = target, .isFree = true, .duplicate = true});

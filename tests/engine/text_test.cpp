@@ -214,6 +214,7 @@ TEST_F(LabelTest, TagsKeepTheirColourButFadeWithTheLabel) {
 
 TEST_F(LabelTest, UnchangedLabelsShareOneDrawAndCostNoLayoutOrRaster) {
   std::vector<Label*> labels;
+  labels.reserve(20);
   for (int i = 0; i < 20; ++i) labels.push_back(&NewLabel("Day <b>第五天</b>", {600, 100}, 40.f + i));
   EXPECT_EQ(DrawFrames(1).batches.size(), 1u);
   const int rasters = fonts_.Atlas().RasterCount();

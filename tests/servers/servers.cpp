@@ -16,6 +16,7 @@ constexpr std::chrono::milliseconds kPollInterval{2};
 
 int Spawn(std::vector<std::string>& command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -41,10 +41,10 @@ void Store::Save(const UserData& user) {
 }
 
 UserData Store::NewUser(std::string_view name) {
-  const UserData user{.uid = RandomUid(),
-                      .userName = std::string(name),
-                      .registerTime = fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))),
-                      .headIconIndex = random_.Range(0, kHeadCount)};
+  UserData user{.uid = RandomUid(),
+                .userName = std::string(name),
+                .registerTime = fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))),
+                .headIconIndex = random_.Range(0, kHeadCount)};
   Save(user);
   return user;
 }

@@ -56,6 +56,7 @@ WinCounter AddWinCounter(Node& parent) {
       .SetText(fmt::format("/ {}", Settings::winGoal));
   Node& shelf = AddBox(row, "Cups", {{280, 0}, {1000, 100}}).With<Row>(4.f);
   std::vector<Image*> cups;
+  cups.reserve(Settings::winGoal);
   for (int i = 0; i < Settings::winGoal; ++i) cups.push_back(&AddPicture(shelf, "ui/win", {.size = {96, 96}}));
   Animator& anim = row.Attach<Animator>().On(
       "explode", Clip()

@@ -13,6 +13,8 @@ struct Lengths {
   float slot;
 };
 
+// One row for each kind, as the table of lengths has them, though some rows agree.
+// NOLINTBEGIN(bugprone-branch-clone)
 Lengths LengthsOf(AnimType type) {
   switch (type) {
     case AnimType::None: return {0, 0};
@@ -41,6 +43,7 @@ Lengths LengthsOf(AnimType type) {
     default: return {kBrief, kBrief};
   }
 }
+// NOLINTEND(bugprone-branch-clone)
 
 }  // namespace
 
