@@ -14,7 +14,8 @@ from music import PIECES
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
-# Every file of a kind is equally loud; the sound list sets the balance between them.
+# Every file of a kind is equally loud. The sound list plays every effect at one volume, so that they stay level in
+# the game too; it balances the music against them.
 MUSIC_LUFS = -17
 EFFECT_LUFS = -17
 CEILING = -2.5  # Decibels. Encoding adds a little to the peaks.
