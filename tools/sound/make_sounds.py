@@ -37,8 +37,9 @@ def render_effect(name):
 
 
 def render_piece(name):
-    # The codec's error differs at the two ends of a file, so the loop only closes cleanly through a moment of zero.
-    return dsp.shaped(levelled(PIECES[name](), dsp.music_loudness, MUSIC_LUFS), 0.005, 0.005)
+    # The piece is already one unbroken loop, its echoes and the limiter wrapping from the end to the start. Fading
+    # the ends would leave a dip at the seam; the codec's error there is no larger than anywhere else.
+    return levelled(PIECES[name](), dsp.music_loudness, MUSIC_LUFS)
 
 
 def write_ogg(sound, file):
