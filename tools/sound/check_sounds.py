@@ -55,6 +55,12 @@ def main():
     files = {file.stem for file in (ASSETS / "audio").glob("*.ogg")}
     faults = [f"{name}: listed, but there is no file" for name in sorted(listed - files)]
     faults += [f"{name}: not in the sound list" for name in sorted(files - listed)]
+    volumes = {entry["soundClip"]: entry["soundVolume"] for entry in details if entry["soundClip"] not in PIECES}
+    quietest, loudest = min(volumes, key=volumes.get), max(volumes, key=volumes.get)
+    spread = dsp.to_decibels(volumes[loudest] / volumes[quietest])
+    print(f"effect volumes in the sound list differ by {spread:.1f} dB")
+    if spread > LOUDNESS_TOLERANCE:
+        faults.append(f"{quietest}, {loudest}: the sound list plays them {spread:.1f} dB apart")
     for name in sorted(files):
         faults += check(name)
     sys.exit("\n".join(faults) or 0)

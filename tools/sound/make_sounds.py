@@ -14,7 +14,8 @@ from music import PIECES
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
-# Every file of a kind is equally loud; the sound list sets the balance between them.
+# Every file of a kind is equally loud. The sound list plays every effect at one volume, so that they stay level in
+# the game too; it balances the music against them.
 MUSIC_LUFS = -17
 EFFECT_LUFS = -17
 CEILING = -2.5  # Decibels. Encoding adds a little to the peaks.
@@ -36,8 +37,9 @@ def render_effect(name):
 
 
 def render_piece(name):
-    # The codec's error differs at the two ends of a file, so the loop only closes cleanly through a moment of zero.
-    return dsp.shaped(levelled(PIECES[name](), dsp.music_loudness, MUSIC_LUFS), 0.005, 0.005)
+    # The piece is already one unbroken loop, its echoes and the limiter wrapping from the end to the start. Fading
+    # the ends would leave a dip at the seam; the codec's error there is no larger than anywhere else.
+    return levelled(PIECES[name](), dsp.music_loudness, MUSIC_LUFS)
 
 
 def write_ogg(sound, file):
