@@ -38,12 +38,6 @@ std::vector<Node*> ShownChildren(const Node& parent) {
   return shown;
 }
 
-int CountNodes(const Node& root) {
-  int count = 1;
-  for (const Node* child : root.Children()) count += CountNodes(*child);
-  return count;
-}
-
 class Stage : public testing::Test {
  protected:
   Stage() {
@@ -282,9 +276,8 @@ TEST_F(Stage, NothingIsCreatedOnceThePoolsAreWarm) {
   game.PlayRecords();
   game.Wait(2);
 
-  const auto nodes = [&] { return CountNodes(game.GetEngine().World()) + CountNodes(game.GetEngine().Overlay()); };
-  const int warm = nodes();
-  for (player.TransferReply(round); !player.IsIdle(); game.Step(3)) ASSERT_EQ(nodes(), warm);
+  const int warm = game.CountNodes();
+  for (player.TransferReply(round); !player.IsIdle(); game.Step(3)) ASSERT_EQ(game.CountNodes(), warm);
 }
 
 TEST_F(Stage, AChangeMessageSaysWhatWasGained) {
