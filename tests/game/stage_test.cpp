@@ -280,6 +280,19 @@ TEST_F(Stage, NothingIsCreatedOnceThePoolsAreWarm) {
   for (player.TransferReply(round); !player.IsIdle(); game.Step(3)) ASSERT_EQ(game.CountNodes(), warm);
 }
 
+// The summon that found no room shows, beside the notice, the card that would have come.
+TEST_F(Stage, ASummonWithoutRoomSaysSoAndShowsWhatWouldHaveCome) {
+  OpenBattle(3);
+  ViewData record = BattleRecord(3);
+  record.teammatesAnim[1].animType = AnimType::SummonNoSpace;
+  record.teammatesAnim[1].AnimNumber = Settings::MeatID;
+  Begin(record);
+  EXPECT_THAT(FloatingTexts(), ElementsAre(Enums::GetNoticeText(NoticeType::NoSpace)));
+  ASSERT_EQ(Playing("UsedItems").size(), 1);
+  EXPECT_EQ(Playing("UsedItems")[0]->GetInChildren<Image>()->GetSprite(),
+            ResourceManager::Instance()->GetItemIcon(Settings::MeatID));
+}
+
 TEST_F(Stage, AChangeMessageSaysWhatWasGained) {
   struct Case {
     int number;
