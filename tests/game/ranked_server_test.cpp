@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
@@ -137,6 +138,18 @@ TEST_F(RankedServerTest, OnlyANameChangeThatWentOutRefreshesTheScreens) {
   EXPECT_TRUE(Client().Server().TryConnect() && Client().EditUserName("Bastard Wen"));
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(db_.GetUser(Client().Saves().GetUid())->userName, "* Wen");
+}
+
+TEST_F(RankedServerTest, ThePlayersOwnNameIsShownAsItStandsAndCutToItsBox) {
+  const std::string name = "<color=red>Wen</color>" + std::string(60, 'W');
+  game_.emplace(setup_);
+  ASSERT_TRUE(Client().Server().TryConnect() && Client().Server().NewUserData(name));
+  CampaignManager::Instance()->NewCampaign();
+  game_->PlayRecords();
+  const Label& shown = *game_->Find("Prepare/TopBar/Team").GetInChildren<Label>();
+  EXPECT_EQ(shown.Text(), name);
+  EXPECT_EQ(shown.CharacterCount(), name.size());
+  EXPECT_THAT(game_->OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {
