@@ -408,7 +408,12 @@ TEST(PreparationRun, ARankedTurnDoesNotEndWithoutTheServer) {
   EXPECT_THAT(game.commands, ElementsAre(Sent{ManualRefreshMarket, 0, 0}));
 }
 
-TEST(PreparationRun, TheDebugInputAddsOnlyCardsThatExist) {
+TEST(PreparationRun, TheDebugInputIsForDevelopersAndAddsOnlyCardsThatExist) {
+  {
+    TestGame player;
+    player.StartStory();
+    EXPECT_FALSE(player.Find("Debug").IsShown());
+  }
   TestGame game({.config{.connectServer = false, .showDebugInput = true}});
   game.StartStory();
   for (const char* text : {"", "1001x", "77777", "1001"}) {
