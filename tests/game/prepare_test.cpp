@@ -316,7 +316,13 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   record.playerBagSlotsAnim.resize(14, Card(kSword));
   record.playerMoney = record.moneyNextTurn = Settings::playerMoneyMax;
   record.freeRefreshTimes = record.heartNum = record.turn = 12;
+  for (SlotAnimPiece* card :
+       {&record.playerBagSlotsAnim[0], &record.marketSlotsAnim[2], &record.playerEquipSlotsAnim[0]}) {
+    card->attack = card->life = 9999;
+  }
+  record.teammatesAnim[0].attack = record.teammatesAnim[0].life = 9999;
   Show(record);
+  Screenshot("grown_bag");
   const Rect rack = Part("Bag").ScreenBounds();
   EXPECT_LT(rack.max.y, Part("TopBar").ScreenBounds().min.y);
   EXPECT_GT(rack.min.y, Teammate(0).ScreenBounds().max.y);
