@@ -322,6 +322,7 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   }
   record.teammatesAnim[0].attack = record.teammatesAnim[0].life = 9999;
   Show(record);
+  Wait(0.5f);
   Screenshot("grown_bag");
   const Rect rack = Part("Bag").ScreenBounds();
   EXPECT_LT(rack.max.y, Part("TopBar").ScreenBounds().min.y);
