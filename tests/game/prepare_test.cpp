@@ -212,6 +212,7 @@ TEST_F(Preparation, AClickOnTheGroundOrTheStallDropsTheSelection) {
 
 TEST_F(Preparation, ATaskThatNeedsACardPointsAtThoseThatFit) {
   PickUp(Task(0));
+  Screenshot("task_arrow");
   EXPECT_TRUE(Screen().SelectMode);
   EXPECT_FALSE(Carrying());
   EXPECT_THAT((std::vector{Bag(0).disable, Bag(1).disable, Bag(3).disable, Worn(0).disable, Worn(3).disable}),

@@ -275,6 +275,11 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
     Tips().ShowItemToolTip(slot, true);
     ExpectTextsFit(game, tip);
     EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
+    slot.UpdateSlot({.itemID = item.itemID}, SlotType::PlayerBag);
+    Tips().ShowItemToolTip(slot, true);
+    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
+    EXPECT_FALSE(Overlap(tip.ScreenBounds(), game.Find("Prepare/TopBar").ScreenBounds()));
+    EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
   }
 }
 
