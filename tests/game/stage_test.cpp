@@ -334,6 +334,8 @@ TEST_F(Stage, ADamageNumberKeepsOffTheBadgesOfTheRowAbove) {
   ViewData record = BattleRecord(8);
   record.enemiesAnim[0].animType = AnimType::SufferAttack;
   Begin(record);
+  game.Wait(0.2f);
+  game.Screenshot("crowded_battle");
   const Rect number = Playing("FloatingTexts").at(0)->ScreenBounds();
   EXPECT_LT(number.Center().y + 80, enemies[4]->BadgeBounds().min.y);
   EXPECT_GT(number.min.y, enemies[0]->BadgeBounds().max.y);
