@@ -13,6 +13,7 @@
 namespace lantern::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -159,10 +160,12 @@ TEST(TeamPanel, KeepsEquipmentWithItsFighterAndCopesWithOddLists) {
   record.playerBagSlotsAnim.resize(10, Holding(CardOf(ItemType::Fruit)));
   record.playerBagSlotsAnim[7].summoned = true;
   record.enemyEquipSlotsAnim = {Holding(CardOf(ItemType::Weapon))};
+  record.teammatesAnim[1].life = -11;  // a blow that took more than was left
   game.Play(record);
   game.Screenshot("battle_big_bag");
   EXPECT_LT(game.Find("TeammateInfo/Stand0/Fighter/Body").Alpha(), 1);
   EXPECT_EQ(game.Find("TeammateInfo/Stand2/Fighter/Body").Alpha(), 1);
+  EXPECT_THAT(game.Texts("TeammateInfo/Stand2/Fighter"), AllOf(Contains("0"), Not(Contains("-11"))));
   EXPECT_EQ(weapon.itemID, CardOf(ItemType::Weapon));
   EXPECT_EQ(game.Slot("EnemyInfo/Stand0/Weapon").itemID, CardOf(ItemType::Weapon));
   EXPECT_EQ(game.Slot("EnemyInfo/Stand2/Helmet").itemID, 0);

@@ -212,6 +212,7 @@ TEST_F(Preparation, AClickOnTheGroundOrTheStallDropsTheSelection) {
 
 TEST_F(Preparation, ATaskThatNeedsACardPointsAtThoseThatFit) {
   PickUp(Task(0));
+  Screenshot("task_arrow");
   EXPECT_TRUE(Screen().SelectMode);
   EXPECT_FALSE(Carrying());
   EXPECT_THAT((std::vector{Bag(0).disable, Bag(1).disable, Bag(3).disable, Worn(0).disable, Worn(3).disable}),
@@ -316,7 +317,14 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   record.playerBagSlotsAnim.resize(14, Card(kSword));
   record.playerMoney = record.moneyNextTurn = Settings::playerMoneyMax;
   record.freeRefreshTimes = record.heartNum = record.turn = 12;
+  for (SlotAnimPiece* card :
+       {&record.playerBagSlotsAnim[0], &record.marketSlotsAnim[2], &record.playerEquipSlotsAnim[0]}) {
+    card->attack = card->life = 9999;
+  }
+  record.teammatesAnim[0].attack = record.teammatesAnim[0].life = 9999;
   Show(record);
+  Wait(0.5f);
+  Screenshot("grown_bag");
   const Rect rack = Part("Bag").ScreenBounds();
   EXPECT_LT(rack.max.y, Part("TopBar").ScreenBounds().min.y);
   EXPECT_GT(rack.min.y, Teammate(0).ScreenBounds().max.y);
@@ -408,7 +416,12 @@ TEST(PreparationRun, ARankedTurnDoesNotEndWithoutTheServer) {
   EXPECT_THAT(game.commands, ElementsAre(Sent{ManualRefreshMarket, 0, 0}));
 }
 
-TEST(PreparationRun, TheDebugInputAddsOnlyCardsThatExist) {
+TEST(PreparationRun, TheDebugInputIsForDevelopersAndAddsOnlyCardsThatExist) {
+  {
+    TestGame player;
+    player.StartStory();
+    EXPECT_FALSE(player.Find("Debug").IsShown());
+  }
   TestGame game({.config{.connectServer = false, .showDebugInput = true}});
   game.StartStory();
   for (const char* text : {"", "1001x", "77777", "1001"}) {

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/text/label.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
@@ -199,6 +200,18 @@ TEST_F(RequestLog, AStoryGameAsksNothingFromItsStartToItsLastBattle) {
   for (int day = 1; day <= 2 && CampaignManager::Instance()->campaignIsOn(); ++day) player.PlayTurn();
   EXPECT_EQ(CommandCenter::Instance()->Dispatcher().cloudHandler()->counters.turn, 3);
   EXPECT_EQ(Requests().size(), 1);
+}
+
+TEST_F(RankedServerTest, ThePlayersOwnNameIsShownAsItStandsAndCutToItsBox) {
+  const std::string name = "<color=red>Wen</color>" + std::string(60, 'W');
+  game_.emplace(setup_);
+  ASSERT_TRUE(Client().Server().TryConnect() && Client().Server().NewUserData(name));
+  CampaignManager::Instance()->NewCampaign();
+  game_->PlayRecords();
+  const Label& shown = *game_->Find("Prepare/TopBar/Team").GetInChildren<Label>();
+  EXPECT_EQ(shown.Text(), name);
+  EXPECT_EQ(shown.CharacterCount(), name.size());
+  EXPECT_THAT(game_->OverflowingTexts(), testing::IsEmpty());
 }
 
 TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {

@@ -100,6 +100,24 @@ TEST(Slot, ShowsWhatItsListAndCardCallForAndNothingOfThePieceBefore) {
   }
 }
 
+TEST(Slot, KeepsFourDigitNumbersApartAndOnTheSlot) {
+  TestGame game;
+  SlotUI& slot = AddLooseSlot(game);
+  for (const SlotType type : {SlotType::PlayerBag, SlotType::Market, SlotType::Battle, SlotType::Character}) {
+    for (const int number : {9, 999, 9999}) {
+      SCOPED_TRACE(testing::Message() << MemberName(type) << " " << number);
+      slot.UpdateSlot({.itemID = type == SlotType::Character ? kBandit : kDog, .life = number, .attack = number}, type);
+      game.Wait(0.3f);  // the numbers jump when they change
+      const Rect attack = slot.GetNode().Find("Attack")->ScreenBounds();
+      const Rect life = slot.GetNode().Find("Life")->ScreenBounds();
+      EXPECT_LE(attack.max.x, life.min.x);
+      const Rect shape = slot.GetNode().ScreenBounds();
+      const Rect around{shape.min - Vec2(20), shape.max + Vec2(20)};
+      EXPECT_TRUE(Encloses(around, attack) && Encloses(around, life));
+    }
+  }
+}
+
 TEST(Slot, TellsTheTutorialOnlyOfNewEquipment) {
   TestGame game;
   int equipped = 0;
@@ -257,6 +275,11 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
     Tips().ShowItemToolTip(slot, true);
     ExpectTextsFit(game, tip);
     EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
+    slot.UpdateSlot({.itemID = item.itemID}, SlotType::PlayerBag);
+    Tips().ShowItemToolTip(slot, true);
+    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
+    EXPECT_FALSE(Overlap(tip.ScreenBounds(), game.Find("Prepare/TopBar").ScreenBounds()));
+    EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
   }
 }
 

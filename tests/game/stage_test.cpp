@@ -40,12 +40,6 @@ std::vector<Node*> ShownChildren(const Node& parent) {
   return shown;
 }
 
-int CountNodes(const Node& root) {
-  int count = 1;
-  for (const Node* child : root.Children()) count += CountNodes(*child);
-  return count;
-}
-
 class Stage : public testing::Test {
  protected:
   Stage() {
@@ -284,9 +278,21 @@ TEST_F(Stage, NothingIsCreatedOnceThePoolsAreWarm) {
   game.PlayRecords();
   game.Wait(2);
 
-  const auto nodes = [&] { return CountNodes(game.GetEngine().World()) + CountNodes(game.GetEngine().Overlay()); };
-  const int warm = nodes();
-  for (player.TransferReply(round); !player.IsIdle(); game.Step(3)) ASSERT_EQ(nodes(), warm);
+  const int warm = game.CountNodes();
+  for (player.TransferReply(round); !player.IsIdle(); game.Step(3)) ASSERT_EQ(game.CountNodes(), warm);
+}
+
+// The summon that found no room shows, beside the notice, the card that would have come.
+TEST_F(Stage, ASummonWithoutRoomSaysSoAndShowsWhatWouldHaveCome) {
+  OpenBattle(3);
+  ViewData record = BattleRecord(3);
+  record.teammatesAnim[1].animType = AnimType::SummonNoSpace;
+  record.teammatesAnim[1].AnimNumber = Settings::MeatID;
+  Begin(record);
+  EXPECT_THAT(FloatingTexts(), ElementsAre(Enums::GetNoticeText(NoticeType::NoSpace)));
+  ASSERT_EQ(Playing("UsedItems").size(), 1);
+  EXPECT_EQ(Playing("UsedItems")[0]->GetInChildren<Image>()->GetSprite(),
+            ResourceManager::Instance()->GetItemIcon(Settings::MeatID));
 }
 
 TEST_F(Stage, AChangeMessageSaysWhatWasGained) {
@@ -330,6 +336,8 @@ TEST_F(Stage, ADamageNumberKeepsOffTheBadgesOfTheRowAbove) {
   ViewData record = BattleRecord(8);
   record.enemiesAnim[0].animType = AnimType::SufferAttack;
   Begin(record);
+  game.Wait(0.2f);
+  game.Screenshot("crowded_battle");
   const Rect number = Playing("FloatingTexts").at(0)->ScreenBounds();
   EXPECT_LT(number.Center().y + 80, enemies[4]->BadgeBounds().min.y);
   EXPECT_GT(number.min.y, enemies[0]->BadgeBounds().max.y);

@@ -32,6 +32,12 @@ void ForEachShownLabel(const Node& node, Visit visit) {
   for (const Node* child : node.Children()) ForEachShownLabel(*child, visit);
 }
 
+int CountTree(const Node& root) {
+  int count = 1;
+  for (const Node* child : root.Children()) count += CountTree(*child);
+  return count;
+}
+
 }  // namespace
 
 struct TestGame::Stage {
@@ -81,6 +87,8 @@ std::vector<std::string> TestGame::TextsOf(const Node& node) {
   ForEachShownLabel(node, [&](const Label& label) { texts.push_back(label.Text()); });
   return texts;
 }
+
+int TestGame::CountNodes() { return CountTree(GetEngine().World()) + CountTree(GetEngine().Overlay()); }
 
 std::vector<std::string> TestGame::OverflowingTexts() {
   std::vector<std::string> texts;

@@ -51,6 +51,8 @@ class TestGame : public Driver {
   // Every shown label that sticks out of its box.
   std::vector<std::string> OverflowingTexts();
   void Screenshot(std::string_view name);
+  // Every node of the world and the overlay, shown or not. Once the pools are warm, playing records adds none.
+  int CountNodes();
 
   // Skips the menus, and waits until the first turn's records have played.
   void StartStory(int story = 0, int hardLevel = 0);

@@ -65,7 +65,7 @@ TopBarLayout BuildTopBar(Node& root) {
       .progressText = AddNumber(wins, {{0, 0}, {100, 120}}),
       .turnText = AddNumber(day, {{65, 0}, {110, 120}}),
       .playerMoneyText = AddNumber(money, {{0, 0}, {124, 120}}),
-      .moneyNextTurnText = AddLabel(money, {{132, -6}, {130, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
+      .moneyNextTurnText = AddLabel(money, {{146, -6}, {140, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
       .levelText = AddNumber(level, {{-120, 0}, {70, 120}}),
       .levelUpBar = levelUpBar,
       .levelUpProgressBar = fill,

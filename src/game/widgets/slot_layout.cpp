@@ -10,6 +10,7 @@ namespace {
 constexpr float kBadgeHeight = 98;
 // How far the badges stick out at the sides.
 constexpr float kBadgeOverhang = 14;
+constexpr float kBadgeGap = 6;
 
 // What differs between the lists.
 struct SlotLook {
@@ -108,6 +109,16 @@ void DressSlot(Node& root, const SlotLayout& ui, SlotType type) {
   ui.lifeNumber.GetNode().At(kBadgeOverhang, look.badgeY);
   // The only price that a market offer ever shows is that of a free one.
   ui.priceObj.SetSprite(market ? "ui/free_tag" : "ui/price_tag").GetNode().At(0, market ? -40 : -24);
+}
+
+void FitBadges(const SlotLayout& ui, float slotWidth) {
+  Node& attack = ui.attackNumber.GetNode();
+  Node& life = ui.lifeNumber.GetNode();
+  const float needed = attack.Size().x + life.Size().x + kBadgeGap;
+  const float room = slotWidth + 2 * kBadgeOverhang;
+  const float scale = attack.IsActive() && life.IsActive() && needed > room ? room / needed : 1;
+  attack.Scaled(scale);
+  life.Scaled(scale);
 }
 
 }  // namespace lantern::game

@@ -33,5 +33,7 @@ struct SlotLayout {
 SlotLayout BuildSlot(Node& root);
 // Gives the slot the size and the look of the list it joins.
 void DressSlot(Node& root, const SlotLayout& ui, SlotType type);
+// Two long numbers side by side would overlap, so both shrink until they fit the slot's width.
+void FitBadges(const SlotLayout& ui, float slotWidth);
 
 }  // namespace lantern::game

@@ -115,6 +115,7 @@ void SlotUI::ShowStats(CardStats stats) {
   ui_.attackNumber.GetNode().SetActive(stats.attack);
   ui_.lifeNumber.SetValue(life);
   ui_.lifeNumber.GetNode().SetActive(stats.life);
+  FitBadges(ui_, GetNode().Size().x);
 }
 
 void SlotUI::SetCollectionSlot(int id) {

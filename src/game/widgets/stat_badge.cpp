@@ -33,6 +33,8 @@ StatBadge::StatBadge(Stat stat, float height)
 }
 
 void StatBadge::SetValue(int value, bool temporary) {
+  // A blow may take more life than is left; what is left is then none.
+  if (stat_ == Stat::Life) value = std::max(value, 0);
   face_.SetSprite(FaceSprite(stat_, temporary));
   tempMark_.SetActive(temporary);
   if (value == value_) return;

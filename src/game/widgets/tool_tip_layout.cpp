@@ -65,11 +65,14 @@ TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen) {
   return place;
 }
 
+// How far the top bar and the stall's sign reach down from the top of the canvas.
+constexpr float kStallSignDepth = 440;
+
 TipPlace DefaultPlace(SlotType type, const Rect& screen) {
   switch (type) {
-    case SlotType::Battle: return {{0, screen.max.y - 290}, kTop};  // under the speed and pause buttons
-    case SlotType::Market: return {{300, -480}, kBottomLeft};       // on the stall's counter
-    default: return {kCanvasSize / 2.f, kTopRight};                 // over its roof
+    case SlotType::Battle: return {{0, screen.max.y - 290}, kTop};              // under the speed and pause buttons
+    case SlotType::Market: return {{300, -480}, kBottomLeft};                   // on the stall's counter
+    default: return {kCanvasSize / 2.f - Vec2(0, kStallSignDepth), kTopRight};  // over the shelves, under the sign
   }
 }
 
