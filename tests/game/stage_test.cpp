@@ -376,7 +376,7 @@ TEST_F(Stage, ARepeatedSoundRestartsAndOthersOverlap) {
   for (const PlayedSound& played : game.GetEngine().GetMixer().History()) {
     if (played.clip != "coin") continue;
     EXPECT_THAT(played.pitch, testing::AllOf(testing::Ge(0.95f), testing::Le(1.08f)));
-    EXPECT_FLOAT_EQ(played.volume, 0.6f);
+    EXPECT_FLOAT_EQ(played.volume, 0.7f);
     pitches.insert(played.pitch);
   }
   EXPECT_GT(pitches.size(), 5u);
