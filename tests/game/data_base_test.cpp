@@ -8,6 +8,7 @@
 #include "game/stage/fighter_control.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
+#include "model/json_forms.h"
 #include "rules/cloud_handler.h"
 
 namespace lantern::test {
@@ -105,6 +106,34 @@ TEST(Database, DeletesTheShownTeamAndFallsBackToTheDefaults) {
   EXPECT_EQ(game.Readout("Score"), 0);
   EXPECT_FALSE(game.Part("Team").IsShown());
   EXPECT_THAT(FighterControl::Instance()->teammates(), IsEmpty());
+}
+
+TEST(Database, CopyingAndEditingChangeNoList) {
+  Archive game;
+  const auto everyList = [] {
+    std::string lists;
+    for (int story = 0; story < 3; ++story) {
+      for (int hardLevel = 0; hardLevel < 2; ++hardLevel)
+        lists += ToJson(Dispatcher().GetStoryTeamDataList(story, hardLevel));
+    }
+    return lists;
+  };
+  const std::string before = everyList();
+  ASSERT_THAT(before, Not(IsEmpty()));
+  for (const auto& [field, text] : {std::pair("Story", "1"),
+                                    {"HardLevel", "1"},
+                                    {"TeamName", "Copied"},
+                                    {"TeamTurn", "3"},
+                                    {"TeamHead", "2"},
+                                    {"FighterStand", "0"},
+                                    {"FighterCard", "1001"},
+                                    {"FighterAttack", "9"},
+                                    {"FighterLife", "9"}}) {
+    game.Fill(field, text);
+  }
+  for (const char* button : {"Copy", "EditFighter", "EditTeam"}) game.Push(button);
+  game.PlayRecords();
+  EXPECT_EQ(everyList(), before);
 }
 
 TEST(Database, RescoresWithOneNoticeForAllItsBattles) {

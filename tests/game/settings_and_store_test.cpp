@@ -226,6 +226,24 @@ TEST_F(StoreLogin, ARefusalAtTheTitleSaysSoAndLetsThePlayerTryAgain) {
   EXPECT_TRUE(StartReachesTheMenu());
 }
 
+TEST_F(StoreLogin, APlayTimeFromTheConfigurationEndsTheRunThatItAllowed) {
+  config.tapPlaySeconds = 20;
+  Launch();
+  Press("TitlePage/LogIn");
+  ASSERT_TRUE(StartReachesTheMenu());
+  ClientManager::Instance()->Saves().ChangeFinishStorySettings(0, true);
+  Press("MainMenu/Story");
+  game->ClickOn("SelectStory/Start");
+  game->PlayRecords();
+  CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+  ASSERT_TRUE(game->WaitUntil([&] { return Shown("Battle"); }));
+  EXPECT_TRUE(CampaignManager::Instance()->campaignIsOn());
+  game->Wait(20);
+  EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
+  EXPECT_TRUE(Shown("MainMenu") && !Shown("Battle"));
+  EXPECT_EQ(TapTapVerify::Instance()->valid(), TapTapVerify::Compliance::Refused);
+}
+
 TEST_F(StoreLogin, ARefusalAtAnyMomentOfARunLeavesAWorkingMenu) {
   Launch();
   Press("TitlePage/LogIn");

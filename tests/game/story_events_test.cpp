@@ -13,6 +13,7 @@
 #include "game/story/event_note_ui.h"
 #include "game/story/event_story_ui.h"
 #include "game/story/story_event_manager.h"
+#include "game/widgets/slot_ui.h"
 #include "harness/test_game.h"
 
 namespace lantern::test {
@@ -149,6 +150,32 @@ TEST(GambleHouse, PaysOnceByTheDieItShows) {
     Choose(game, 2);
     EXPECT_EQ(Shown().playerMoney, die >= 3 ? 5 : 1);
     ++outcomes[die >= 3];
+  }
+}
+
+// A house is entered by playing its card from the task row; each game draws that row anew, so the seeds are tried in
+// turn until the card comes up.
+TEST(Houses, OpenWhenTheirCardIsDroppedOnTheGround) {
+  constexpr int kMoneyHouseCard = 9001, kGambleHouseCard = 9002, kMostTries = 200;
+  const std::map<int, std::string> kFirstOption = {{kMoneyHouseCard, "Deposit"}, {kGambleHouseCard, "Bet 2"}};
+  for (const auto& [card, firstOption] : kFirstOption) {
+    SCOPED_TRACE(card);
+    std::uint64_t seed = 1;
+    for (; seed <= kMostTries; ++seed) {
+      TestGame game({.seed = seed});
+      game.StartStory();
+      const Node& offer = *game.Find("Prepare/Tasks").Children().at(0);
+      if (offer.Get<SlotUI>()->itemID != card) continue;
+      game.Drag(offer, {-200, -1000});
+      game.Wait(1.5f);
+      ASSERT_TRUE(game.Find("Houses/Content").IsShown());
+      EXPECT_THAT(game.TextsOf(game.Find("Houses/Option0")), Contains(HasSubstr(firstOption)));
+      EXPECT_TRUE(game.Find("Houses/Option2").IsShown()) << "the way out is missing";
+      Choose(game, 2);
+      EXPECT_FALSE(game.Find("Houses/Content").IsShown());
+      break;
+    }
+    EXPECT_LE(seed, kMostTries) << "the card never came up";
   }
 }
 

@@ -260,6 +260,30 @@ TEST_F(TutorialTest, TheFirstBattleAndItsResultWaitForTheirLessons) {
   EXPECT_TRUE(prompt.IsShown());
 }
 
+TEST(TutorialArrow, LiesOnNoTipOfTheCardJustBought) {
+  TestGame game({.finishTutorial = false, .windowSize = PixelSize(1920, 1080)});
+  game.StartStory();
+  while (AwaitTutorialStep(game).tutorialID != kBuy) DoTutorialStep(game);
+  // The pointer stays on the card that it has dropped in the bag, and meets it again when the next step is read.
+  const Node& slot = *game.Find("Prepare/BagSlots").Children().front();
+  game.Drag(*game.Find("Prepare/Offers").Children().front(), slot);
+  ASSERT_EQ(AwaitTutorialStep(game).tutorialID, kEquip);
+  game.Wait(0.5f);
+  const Node& picture = *game.Find("Tutorial/Arrow").Children().front();
+  const Node& tip = game.Find("ItemTip");
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_TRUE(tip.IsShown());
+    EXPECT_FALSE(picture.IsShown() && !picture.ScreenBounds().Intersection(tip.ScreenBounds()).Empty());
+    EXPECT_FALSE(picture.IsShown()) << "the arrow flickers";
+    game.Wait(0.05f);
+  }
+  // When the pointer leaves the card, the arrow is back.
+  game.MoveTo(game.Find("Prepare/EndTurn"));
+  game.Wait(0.3f);
+  EXPECT_FALSE(tip.IsShown());
+  EXPECT_TRUE(picture.IsShown());
+}
+
 TEST_F(TutorialTest, ReadingTimeCountsVisibleCharactersUpToALimit) {
   GoTo(kWelcome);
   TutorialDialog& dialog = *game_.Find("Tutorial/Dialog").Get<TutorialDialog>();

@@ -28,6 +28,8 @@ struct Config {
   std::string tapAccountName;
   std::string tapAccountUnionId;
   int tapComplianceCode = 500;
+  // Seconds of allowed play after which the stand-in reports that play time is used up; 0 for no limit.
+  int tapPlaySeconds = 0;
 
   // Developer switches.
   bool upLoadData = true;
@@ -43,8 +45,8 @@ struct Config {
 
   LANTERN_FIELDS(Config, platform, dataFolder, connectServer, serverIp, serverPort, chatGroupLink, feedbackLink,
                  tapStoreLink, steamStoreLink, tapClientId, tapClientToken, tapAccountName, tapAccountUnionId,
-                 tapComplianceCode, upLoadData, useLocalData, saveIntoLocalFile, clearUserData, clearTutorialFinish,
-                 clearFinishStory, showDebugInput, showDatabaseButton, showErrorLog, testEventType)
+                 tapComplianceCode, tapPlaySeconds, upLoadData, useLocalData, saveIntoLocalFile, clearUserData,
+                 clearTutorialFinish, clearFinishStory, showDebugInput, showDatabaseButton, showErrorLog, testEventType)
 };
 
 // `base`, with the keys that the file gives replaced. Throws `DataError`.

@@ -10,7 +10,8 @@ constexpr float kAnswerSeconds = 0.2f;
 LocalStore::LocalStore(const Config& config)
     : accountName_(config.tapAccountName),
       accountUnionId_(config.tapAccountUnionId),
-      complianceCode_(config.tapComplianceCode) {}
+      complianceCode_(config.tapComplianceCode),
+      playSeconds_(static_cast<float>(config.tapPlaySeconds)) {}
 
 void LocalStore::StartupCompliance(const std::string&) { StartRoutine(AnswerCompliance()); }
 
@@ -26,6 +27,9 @@ void LocalStore::Login(const std::vector<std::string>&, LoginCallback callback) 
 Routine LocalStore::AnswerCompliance() {
   co_await Seconds(kAnswerSeconds);
   if (onCompliance_) onCompliance_(complianceCode_, "");
+  if (complianceCode_ != kPlayAllowed || playSeconds_ <= 0) co_return;
+  co_await Seconds(playSeconds_);
+  if (complianceCode_ == kPlayAllowed) ChangeComplianceCode(kPlayTimeUsedUp);
 }
 
 Routine LocalStore::AnswerLogin(LoginCallback callback) {

@@ -7,7 +7,8 @@
 namespace lantern::game {
 
 // Stands in for the store's client library. After a moment it answers with the configuration's account and compliance
-// code; an account without a name is a player who cancels the login.
+// code; an account without a name is a player who cancels the login. With a play time set, allowed play ends when it
+// has run out, as the store's play-time rules end it.
 class LocalStore : public Singleton<LocalStore>, public StoreClient {
  public:
   explicit LocalStore(const Config& config);
@@ -21,6 +22,9 @@ class LocalStore : public Singleton<LocalStore>, public StoreClient {
 
   // Reports a new code unasked, as the store does when play time runs out. Later checks get it too.
   void ChangeComplianceCode(int code);
+
+  // What the stand-in reports when the configured play time has run out.
+  static constexpr int kPlayTimeUsedUp = 1030;
   bool initialised() const { return initialised_; }
 
  private:
@@ -30,6 +34,7 @@ class LocalStore : public Singleton<LocalStore>, public StoreClient {
   std::string accountName_;
   std::string accountUnionId_;
   int complianceCode_;
+  float playSeconds_;
   bool initialised_ = false;
   ComplianceCallback onCompliance_;
 };

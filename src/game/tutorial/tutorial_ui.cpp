@@ -11,6 +11,7 @@
 #include "game/stage/view_manager.h"
 #include "game/tutorial/step_checks.h"
 #include "game/tutorial/tutorial_dialog.h"
+#include "game/widgets/tool_tip_ui.h"
 
 namespace lantern::game {
 namespace {
@@ -40,6 +41,11 @@ void TutorialUI::Update(float) {
     if (phase_ == Phase::Waiting && ViewManager::Instance()->IsIdle() && !IsPossible(*currentTutorial_)) FinishStep();
   }
   ui_.stepAside.SetActive(!tutorialIsPlaying() || !IsWindowOpen());
+  // A card's tip that the pointer brings up is read first; the arrow comes back when it goes.
+  if (ui_.arrow.IsActive()) {
+    Node& picture = *ui_.arrow.Children().front();
+    picture.SetActive(!ToolTipUI::Instance()->ItemTipCovers(picture.ScreenBounds()));
+  }
 }
 
 std::string TutorialUI::GetTutorialText(const TutorialItem& tutorial) {

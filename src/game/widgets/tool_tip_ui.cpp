@@ -73,6 +73,11 @@ void ToolTipUI::ShowItemToolTip(const SlotUI& slot, bool useDefaultPos) {
          tip.RestingSize());
 }
 
+bool ToolTipUI::ItemTipCovers(const Rect& area) const {
+  const Node& tip = ui_.itemToolTip.GetNode();
+  return tip.IsShown() && !tip.ScreenBounds().Intersection(area).Empty();
+}
+
 void ToolTipUI::ShowFighterToolTip(const FighterUI& fighter) {
   const ItemDetails* item = ResourceManager::Instance()->GetItemDetails(fighter.fighterID);
   if (!item) return;

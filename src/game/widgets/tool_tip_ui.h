@@ -39,6 +39,8 @@ class ToolTipUI : public Singleton<ToolTipUI> {
   void HideStyleTip();
   // Closes the result panel as well.
   void HideAllTips();
+  // Whether the tip of a card or fighter is up over part of `area`, a rectangle of the screen.
+  bool ItemTipCovers(const Rect& area) const;
 
   // Select mode, for picking a card. With `validType`, the slots that hold no card of `type` are disabled.
   void SetItemsHighlight(bool highlight, bool validType = false, ItemType type = ItemType::Character);
