@@ -13,9 +13,10 @@ void SaveTeam(CloudHandler& run) {
   const RulesSwitches switches = run.host.GetSwitches();
   const UserData* user = run.host.GetUserData();
   if (switches.saveIntoLocalFile) run.host.SaveTeamData(CaptureTeam(run, user), false);
-  if (switches.upLoadData && user && !run.isStoryMode && !run.isTutorial) {
-    run.host.SaveTeamData(CaptureTeam(run, user), true);
-  }
+  if (run.isStoryMode || run.isTutorial) return;
+  if (switches.upLoadData && user) run.host.SaveTeamData(CaptureTeam(run, user), true);
+  // A ranked team is kept once more, as it was sent.
+  if (switches.saveIntoLocalFile) run.host.SaveTeamData(CaptureTeam(run, user), false);
 }
 
 // Deals with the server before a battle. Returns its team when that is the one to fight.

@@ -276,6 +276,29 @@ TEST(Runaways, AnOpponentsEndlessProgramIsADrawAndThePlayersNextTurnIsWhole) {
   }
 }
 
+TEST(Runaways, OneCommandPerformsTenThousandActsAndNestsSixtyFourDeep) {
+  ActionUnit wide = MakeAct(C::Refresh, A::AddLuck, O::Self, 1);
+  wide.funcTimes = {20'000, 20'000};
+  Table spender({.given = {Hero(101, 1, 1).On(wide)}});
+  const auto luck = [&] { return spender.run().player.fighters[0]->hasBuff(BuffType::Luck); };
+  spender.Refresh();
+  EXPECT_EQ(luck(), 10'000);
+  spender.Refresh();
+  EXPECT_EQ(luck(), 20'000) << "the next command has the whole budget";
+  EXPECT_EQ(spender.host.log.size(), 2u);
+
+  // Each level gains a heart, then sets off its own turn-start acts once more.
+  const Card mirror = Charm(1)
+                          .On(C::Refresh, A::PlayTurnStartResult, O::SelfItem)
+                          .On(C::TurnStart, A::AddKey, O::None, 1)
+                          .On(C::TurnStart, A::PlayTurnStartResult, O::SelfItem);
+  Table nester({.given = {mirror}});
+  const int hearts = nester.run().counters.heartNum;
+  nester.Refresh();
+  EXPECT_THAT(nester.run().counters.heartNum - hearts, testing::AllOf(testing::Ge(60), testing::Lt(64)));
+  EXPECT_EQ(nester.host.log.size(), 1u);
+}
+
 TEST(Runaways, NeitherABagNorASideGrowsWithoutEnd) {
   ActionUnit swarm = MakeAct(C::OtherTeammateAttack, A::SummonAnimal, O::None, 1);
   swarm.funcTimes = {100};

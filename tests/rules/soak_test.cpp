@@ -100,6 +100,12 @@ void ExpectSound(const CloudHandler& run) {
   EXPECT_TRUE(run.openFormulas.stack.empty());
 }
 
+// Mostly small. Draws in a fixed order, so that a seed plays the same in every build.
+int AnyParameter(RandomContent& maker, Random& random) {
+  const int number = maker.AnyNumber();
+  return number / random.Range(1, 4);
+}
+
 // Returns a digest of the run's records.
 std::uint64_t Play(std::uint64_t seed) {
   Random random(seed);
@@ -117,8 +123,8 @@ std::uint64_t Play(std::uint64_t seed) {
     const Command command = AnyCommand(random);
     const bool namesACard =
         command == Command::TestAddBagItem || command == Command::TestAddMarketItem || command == Command::AddFighter;
-    const int para1 = namesACard ? maker.AnyItemID() : maker.AnyNumber() / random.Range(1, 4);
-    const int para2 = maker.AnyNumber() / random.Range(1, 4);
+    const int para1 = namesACard ? maker.AnyItemID() : AnyParameter(maker, random);
+    const int para2 = AnyParameter(maker, random);
 
     const std::uint64_t before = Holdings(*rules.cloudHandler());
     host.refused = false;

@@ -50,7 +50,7 @@ std::string Tell(const ViewData& record) {
 
 void RecordingHost::SaveTeamData(const TeamData& team, bool upLoad) {
   captured.push_back(team);
-  if (upLoad) requests.emplace_back("upload");
+  requests.emplace_back(upLoad ? "upload" : "keep");
 }
 
 int RecordingHost::ReportBattleResult(int turn, int wins) {

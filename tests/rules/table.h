@@ -48,7 +48,7 @@ class RecordingHost : public RulesHost {
   std::vector<Records> batches;
   std::vector<NoticeType> notices;
   std::vector<std::string> log;
-  std::vector<std::string> requests;  // to the server, such as "report 1 0"
+  std::vector<std::string> requests;  // to the server, such as "report 1 0", and "keep" for a team kept locally
   std::vector<TeamData> captured;
 };
 

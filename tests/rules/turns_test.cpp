@@ -148,6 +148,23 @@ TEST(Ranked, UploadsFetchesReportsAndPrefetchesInOrder) {
   EXPECT_THAT(table.host.notices, IsEmpty());
 }
 
+TEST(Ranked, AKeptTeamIsKeptBeforeAnyRankedExchangeAndAgainAfterTheUpload) {
+  const auto requests = [](GameMode mode, bool tutorialFinished) {
+    Scenario scenario = Ranked(Stranger());
+    scenario.mode = mode;
+    scenario.host.switches.saveIntoLocalFile = true;
+    scenario.host.tutorialFinished = tutorialFinished;
+    Table table(scenario);
+    table.host.requests.clear();
+    table.EndTurn();
+    return table.host.requests;
+  };
+  EXPECT_THAT(requests(GameMode::Ranked, true),
+              ElementsAre("keep", "upload", "keep", "fetch 1 5", "report 1 1", "prefetch 2 5"));
+  EXPECT_THAT(requests(GameMode::Ranked, false), ElementsAre("keep", "report 1 1", "prefetch 2 5"));
+  EXPECT_THAT(requests(GameMode::Story, true), ElementsAre("keep"));
+}
+
 TEST(Ranked, TheOpponentAndTheRequestsDependOnTheCircumstances) {
   const struct {
     const char* name;
