@@ -61,6 +61,7 @@ void ActOnObjFighters(CloudHandler& run, const std::vector<Fighter*>& targets, c
   }
   AddActAnim(run, piece);
   std::vector<SimpleAnimPiece> anims;
+  anims.reserve(targets.size());
   WaitingActs waiting;
   for (Fighter* fighter : targets) anims.push_back(SufferAction(run, *fighter, piece, waiting));
   run.AddAnim(anims);
