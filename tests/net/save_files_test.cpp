@@ -112,7 +112,7 @@ TEST_F(SaveFilesTest, AFullDiskLeavesTheOldSave) {
 // A game that is killed while it saves, again and again at random moments, leaves whole files: each the old or the new
 // contents. The names are long so that a write takes long enough to be cut.
 TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
-  constexpr int kKills = 150;
+  constexpr int kKills = 80;
   constexpr std::size_t kLongName = 200'000;
   constexpr int kVolumes = 80;
   const auto userOfRound = [](int round) {

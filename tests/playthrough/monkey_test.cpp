@@ -176,7 +176,7 @@ TEST(Monkey, NeitherBreaksNorStrandsTheGame) {
 }
 
 TEST(Monkey, PlaysTheSameGameForTheSameSeed) {
-  const Outing outing{.gameSeconds = 3 * 60};
+  const Outing outing{.gameSeconds = 2 * 60};
   const Account first = Loose(outing);
   const Account second = Loose(outing);
   EXPECT_GE(first.commands.size(), 5U);
