@@ -19,8 +19,8 @@ namespace lantern::test {
 namespace {
 
 constexpr std::size_t kTrailLength = 40;
-constexpr float kFarOutside = 200;
-constexpr float kStayingOn = 0.95f;  // Aims may miss the screen a little, as a hasty hand does.
+constexpr float kFarOutside = 200;  // Aims may miss the screen a little, as a hasty hand does.
+constexpr float kStayingOn = 0.95f;
 
 // The names of what a player who wants to leave would press, most wanted first. The title page's "Start" and the
 // preparation screen's menu lead on towards the main menu; "Option2" leaves a house and "Choice0" ends a pick.
@@ -30,25 +30,29 @@ constexpr std::array kWaysBack{"Continue", "Leave",   "Return",   "Back",  "Clos
 constexpr float kPatienceSeconds = 20 * 60;
 constexpr float kStepSeconds = 0.5f;
 
-bool TakesPointer(const Component& component) {
-  return component.IsActiveAndEnabled() &&
-         (dynamic_cast<const ClickHandler*>(&component) || dynamic_cast<const DragHandler*>(&component) ||
-          dynamic_cast<const PressHandler*>(&component) || dynamic_cast<const WheelHandler*>(&component) ||
-          dynamic_cast<const Collider*>(&component));
+bool TakesPointer(const Component* component) {
+  return component->IsActiveAndEnabled() &&
+         (dynamic_cast<const ClickHandler*>(component) || dynamic_cast<const DragHandler*>(component) ||
+          dynamic_cast<const PressHandler*>(component) || dynamic_cast<const WheelHandler*>(component) ||
+          dynamic_cast<const Collider*>(component));
 }
 
+bool CanReach(TestGame& game, const Node& node) {
+  if (!node.IsShown()) return false;
+  const Node* met = game.GetEngine().GetInput().NodeAt(Driver::Aim(node).point);
+  return met && met->IsWithin(node);
+}
+
+// A figure of the world takes the pointer wherever the interface leaves it room, so it counts even when covered.
 void CollectLive(TestGame& game, Node& node, std::vector<Node*>& into) {
   if (!node.IsShown()) return;
-  for (const Component* component : node.Components()) {
-    if (!TakesPointer(*component)) continue;
-    const Node* met = game.GetEngine().GetInput().NodeAt(Driver::Aim(node).point);
-    if ((met && met->IsWithin(node)) || node.Get<Collider>()) into.push_back(&node);
-    break;
+  if (std::ranges::any_of(node.Components(), TakesPointer) && (node.Get<Collider>() || CanReach(game, node))) {
+    into.push_back(&node);
   }
   for (Node* child : node.Children()) CollectLive(game, *child, into);
 }
 
-// The names of the node and of two of its ancestors, enough to find it in a layout.
+// The names of the node and of its ancestors, as many as a short line holds: enough to find it in a layout.
 std::string Describe(const Node* node) {
   if (!node) return "nothing";
   std::string path = node->Name().empty() ? "?" : node->Name();
@@ -60,12 +64,6 @@ std::string Describe(const Node* node) {
 
 std::string DescribePoint(TestGame& game, Vec2 point) {
   return fmt::format("({:.0f}, {:.0f}) {}", point.x, point.y, Describe(game.GetEngine().GetInput().NodeAt(point)));
-}
-
-bool CanReach(TestGame& game, const Node& node) {
-  if (!node.IsShown()) return false;
-  const Node* met = game.GetEngine().GetInput().NodeAt(Driver::Aim(node).point);
-  return met && met->IsWithin(node);
 }
 
 // The pause button of the battle shows what it would do.

@@ -162,7 +162,8 @@ void Report(const Outing& outing, const Account& account, std::chrono::steady_cl
       outing.seed, account.gameSeconds / 3600, account.monkeySeconds / 3600,
       std::chrono::duration<double>(wall).count(), account.lives, account.gestures, account.commands.size(),
       account.monkeyCommands.size(), account.exits, account.serverChanges);
-  for (const Command command : account.monkeyCommands) std::cout << static_cast<int>(command) << " ";
+  std::cout << "kinds of command that the monkey sent:";
+  for (const Command command : account.monkeyCommands) std::cout << " " << static_cast<int>(command);
   std::cout << "\n";
 }
 
