@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kTrailLength = 40;
 constexpr float kFarOutside = 200;  // Aims may miss the screen a little, as a hasty hand does.
 constexpr float kStayingOn = 0.95f;
+constexpr float kOnTheGround = 0.2f;
+constexpr int kGroundTries = 20;
 
 // The names of what a player who wants to leave would press, most wanted first. The title page's "Start" and the
 // preparation screen's menu lead on towards the main menu; "Option2" leaves a house and "Choice0" ends a pick.
@@ -171,6 +173,12 @@ Driver::Aim Monkey::Aim(bool toDrag) {
   return AnyPoint();
 }
 
+Vec2 Monkey::BareGround() {
+  Vec2 point = AnyPoint();
+  for (int tries = 0; tries < kGroundTries && game_.GetEngine().GetInput().NodeAt(point); ++tries) point = AnyPoint();
+  return point;
+}
+
 Vec2 Monkey::AnyPoint() {
   const Rect screen = game_.GetEngine().GetScene().ScreenRect();
   const Vec2 margin(kFarOutside, kFarOutside);
@@ -179,7 +187,8 @@ Vec2 Monkey::AnyPoint() {
 
 void Monkey::Drag() {
   const Vec2 from = Aim(true).point;
-  const Vec2 to = Aim().point;
+  // Some drops are meant for the bare ground, where a task card burns and a dragged card is let go.
+  const Vec2 to = dice_.Chance(kOnTheGround) ? BareGround() : Aim().point;
   const MouseButton button = AnyButton();
   const int moves = dice_.Below(6);
   Note(fmt::format("drag {} from {} to {} in {} moves", button == MouseButton::Left ? "left" : "right",

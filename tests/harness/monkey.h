@@ -50,6 +50,8 @@ class Monkey {
   // Most often at something that takes the pointer, or for a drag, something that can be dragged.
   Driver::Aim Aim(bool toDrag = false);
   Vec2 AnyPoint();
+  // A point that no part of the interface covers, when one is found soon.
+  Vec2 BareGround();
   MouseButton AnyButton() { return dice_.Chance(0.8f) ? MouseButton::Left : MouseButton::Right; }
   void Drag();
   void Hold();
