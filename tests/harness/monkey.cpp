@@ -19,6 +19,7 @@ namespace lantern::test {
 namespace {
 
 constexpr std::size_t kTrailLength = 40;
+constexpr std::size_t kShortLine = 60;
 constexpr float kFarOutside = 200;  // Aims may miss the screen a little, as a hasty hand does.
 constexpr float kStayingOn = 0.95f;
 constexpr float kOnTheGround = 0.2f;
@@ -58,8 +59,8 @@ void CollectLive(TestGame& game, Node& node, std::vector<Node*>& into) {
 std::string Describe(const Node* node) {
   if (!node) return "nothing";
   std::string path = node->Name().empty() ? "?" : node->Name();
-  for (const Node* up = node->Parent(); up && up->Parent() && path.size() < 60; up = up->Parent()) {
-    if (!up->Name().empty()) path = up->Name() + "/" + path;
+  for (const Node* up = node->Parent(); up && up->Parent() && path.size() < kShortLine; up = up->Parent()) {
+    if (!up->Name().empty()) path.insert(0, "/").insert(0, up->Name());
   }
   return path;
 }
