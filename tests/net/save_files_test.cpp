@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "support/files.h"
 
@@ -102,6 +107,64 @@ TEST_F(SaveFilesTest, AFullDiskLeavesTheOldSave) {
 
   EXPECT_EQ(Start().userSettings.battleSpeed, 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File("")), {}), 1);
+}
+
+// A game that is killed while it saves, again and again at random moments, leaves whole files: each the old or the new
+// contents. The names are long so that a write takes long enough to be cut.
+TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
+  constexpr int kKills = 80;
+  constexpr std::size_t kLongName = 200'000;
+  constexpr int kVolumes = 80;
+  const auto userOfRound = [](int round) {
+    return UserData{.uid = std::to_string(round), .userName = std::string(kLongName + round, 'w')};
+  };
+  net::SaveFiles first = Start();
+  first.userData = userOfRound(0);
+  first.SaveUserData();
+  first.ChangeVolumeSettings(0, 0);
+
+  std::mt19937 dice(7);
+  int lastSaved = 0;
+  for (int cut = 0; cut < kKills; ++cut) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      // Saves until it is killed, and never returns into the test.
+      try {
+        net::SaveFiles saves = Start();
+        if (::write(ready[1], "!", 1) != 1) _exit(EXIT_FAILURE);
+        for (int round = lastSaved + 1;; ++round) {
+          saves.userData = userOfRound(round);
+          saves.SaveUserData();
+          saves.ChangeVolumeSettings(-static_cast<float>(round % kVolumes), 0);
+        }
+      } catch (...) {
+        _exit(EXIT_FAILURE);
+      }
+    }
+    close(ready[1]);
+    char signal = 0;
+    const bool started = ::read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    ASSERT_TRUE(started);
+    std::this_thread::sleep_for(std::chrono::microseconds(dice() % 20'000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+
+    net::SaveFiles after = Start();
+    ASSERT_TRUE(after.ReadUserData()) << "after kill " << cut;
+    ASSERT_TRUE(after.ReadSettingsData()) << "after kill " << cut;
+    const int round = std::stoi(after.GetUid());
+    EXPECT_EQ(after.GetUserData(), userOfRound(round));
+    EXPECT_GE(round, lastSaved);
+    lastSaved = round;
+  }
+  // What a kill in the middle of a save leaves beside the files; it is never read.
+  const auto cut = std::ranges::count_if(std::filesystem::directory_iterator(File("")),
+                                         [](const auto& entry) { return entry.path().extension() == ".new"; });
+  EXPECT_GT(cut, kKills / 4);
 }
 
 TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {

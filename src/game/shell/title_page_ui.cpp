@@ -73,6 +73,8 @@ Routine TitlePageUI::Enter() {
   co_await NextFrame();
   Fade(ui_.uiGroup, 1, 0.2f);
   for (const auto& cast : {ui_.leftCharacters, ui_.rightCharacters}) Move(cast.node, cast.onScreen, kCastSeconds);
+  // What a script that starts the game waits for.
+  LogInfo("The title page is shown");
 }
 
 void TitlePageUI::StartGame() {
