@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -28,6 +29,11 @@ constexpr int kSmallTexturePixels = 256 * 256;
 
 constexpr std::size_t kMaxSheetPositions = 1000;
 
+// A decoded picture weighs megabytes. Once the first of them is freed, the C library would serve the later ones from
+// its heap, where the holes they leave are seldom given back, and the game would keep growing from one screen to the
+// next. Blocks above this size are always mapped apart, and returned to the system when freed.
+constexpr int kLargestHeapBlock = 256 * 1024;
+
 // For the log: whether a file that cannot be read is there at all.
 std::string_view FaultOf(const std::string& file) {
   std::error_code unknown;
@@ -53,7 +59,11 @@ struct Assets::Picture {
   std::array<Level, kLevelCount> levels;
 };
 
-Assets::Assets(std::string folder, bool loadPixels) : folder_(std::move(folder)), loadPixels_(loadPixels) {}
+Assets::Assets(std::string folder, bool loadPixels) : folder_(std::move(folder)), loadPixels_(loadPixels) {
+#ifdef M_MMAP_THRESHOLD
+  if (loadPixels_) mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
 
 Assets::~Assets() = default;
 
