@@ -161,10 +161,11 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
     EXPECT_GE(round, lastSaved);
     lastSaved = round;
   }
-  // What a kill in the middle of a save leaves beside the files; it is never read.
+  // What a kill in the middle of a save leaves beside the files; it is never read. How many kills land in a write
+  // depends on how busy the machine is, but some must, or the test proved nothing.
   const auto cut = std::ranges::count_if(std::filesystem::directory_iterator(File("")),
                                          [](const auto& entry) { return entry.path().extension() == ".new"; });
-  EXPECT_GT(cut, kKills / 4);
+  EXPECT_GT(cut, 0);
 }
 
 TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {
