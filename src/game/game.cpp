@@ -69,10 +69,11 @@ Views AddViewLayers(Node& world, Node& overlay) {
   Node& preparePanels = AddLayer(overlay, "PreparePanels").Hide();
   AddLayer(overlay, "BattleStart").Attach<BattleStartUI>();
   AddLayer(overlay, "Settings").Attach<SettingsUI>();
+  // A tip that the pointer brings up is read over the tutorial's dim, frame and dialog.
+  AddLayer(overlay, "Tutorial").Attach<TutorialUI>();
   AddLayer(overlay, "ToolTips").Attach<ToolTipUI>();
   AddLayer(overlay, "TargetingArrow").Attach<TargetingArrow>();
   AddLayer(overlay, "Cursor").Attach<CursorManager>();
-  AddLayer(overlay, "Tutorial").Attach<TutorialUI>();
   AddLayer(overlay, "Effects").Attach<PoolManager>();
   Node& covers = AddLayer(overlay, "Covers");
   return {titleScene, titlePage, mainMenu, prepare, preparePanels, battle, database, storyPanel, covers};
