@@ -207,17 +207,17 @@ TEST(TeamPanel, PinsATipUntilAClickElsewhere) {
   game.MoveTo(second);
   game.Wait(0.3f);
   game.Screenshot("battle_tip");
-  EXPECT_THAT(game.Texts("ToolTips"), tipOf(second));
+  EXPECT_THAT(game.Texts("Tips"), tipOf(second));
   game.Click(second, MouseButton::Right);
   game.MoveTo({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+  EXPECT_THAT(game.Texts("Tips"), IsEmpty());
 
   game.Click(first);
   game.MoveTo(second);
   game.MoveTo({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), tipOf(first));
+  EXPECT_THAT(game.Texts("Tips"), tipOf(first));
   game.Click({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+  EXPECT_THAT(game.Texts("Tips"), IsEmpty());
   EXPECT_EQ(first.state, SlotState::None);
 }
 

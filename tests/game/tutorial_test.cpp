@@ -313,6 +313,8 @@ TEST(TutorialLayer, LeavesTheTipOfACardOnTopOfItsDialogAndFrame) {
     EXPECT_TRUE(covering.IsShown()) << part;
     EXPECT_TRUE(DrawnOver(tip, covering)) << part;
   }
+  // The battle result, which a lesson frames, stays under the lesson's dialog.
+  EXPECT_TRUE(DrawnOver(game.Find("Tutorial/Dialog"), game.Find("BattleResult")));
 }
 
 TEST_F(TutorialTest, ReadingTimeCountsVisibleCharactersUpToALimit) {
