@@ -69,10 +69,13 @@ Views AddViewLayers(Node& world, Node& overlay) {
   Node& preparePanels = AddLayer(overlay, "PreparePanels").Hide();
   AddLayer(overlay, "BattleStart").Attach<BattleStartUI>();
   AddLayer(overlay, "Settings").Attach<SettingsUI>();
-  AddLayer(overlay, "ToolTips").Attach<ToolTipUI>();
+  Node& toolTips = AddLayer(overlay, "ToolTips");
+  Node& tutorial = AddLayer(overlay, "Tutorial");
+  // A tip that the pointer brings up is read over the tutorial's dim, frame and dialog; the battle result is not.
+  toolTips.Attach<ToolTipUI>(AddLayer(overlay, "Tips"));
   AddLayer(overlay, "TargetingArrow").Attach<TargetingArrow>();
   AddLayer(overlay, "Cursor").Attach<CursorManager>();
-  AddLayer(overlay, "Tutorial").Attach<TutorialUI>();
+  tutorial.Attach<TutorialUI>();
   AddLayer(overlay, "Effects").Attach<PoolManager>();
   Node& covers = AddLayer(overlay, "Covers");
   return {titleScene, titlePage, mainMenu, prepare, preparePanels, battle, database, storyPanel, covers};

@@ -5,6 +5,7 @@
 #include "game/battle/battle_ui.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
+#include "game/services/localization.h"
 #include "game/services/resource_manager.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
@@ -124,6 +125,23 @@ TEST(BattleScreen, ShowsAStrangersNameLiterallyAndHidesItOnRequest) {
   EXPECT_THAT(game.Texts("Battle/UserBanner"), ElementsAre(CampaignManager::Instance()->PlayerTeamName(), "YOU"));
 }
 
+TEST(BattleScreen, NamesAStoryOpponentInTheLanguageOfTheGame) {
+  Battle game;
+  game.Begin();
+  const Label& name = *game.Find("Battle/EnemyBanner").GetInChildren<Label>();
+  for (const auto& [language, given, shown] : std::vector<std::tuple<Language, std::string, std::string>>{
+           {Language::English, "野店 Wayside Inn", "Wayside Inn"},
+           {Language::ChineseSimplified, "野店 Wayside Inn", "野店"},
+           {Language::ChineseSimplified, "Black Wind", "Black Wind"},
+           {Language::English, "野店", "野店"},
+           {Language::English, "野店 无名", "野店 无名"},
+       }) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    BattleUI::Instance()->SetTeamNameAndHead(0, given);
+    EXPECT_EQ(name.Text(), shown) << given;
+  }
+}
+
 TEST(BattleScreen, CyclesAndSavesTheSpeedAndHoldsRecordsWhilePaused) {
   Battle game;
   ClientManager::Instance()->Saves().ChangeBattleSpeed(2);
@@ -189,17 +207,17 @@ TEST(TeamPanel, PinsATipUntilAClickElsewhere) {
   game.MoveTo(second);
   game.Wait(0.3f);
   game.Screenshot("battle_tip");
-  EXPECT_THAT(game.Texts("ToolTips"), tipOf(second));
+  EXPECT_THAT(game.Texts("Tips"), tipOf(second));
   game.Click(second, MouseButton::Right);
   game.MoveTo({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+  EXPECT_THAT(game.Texts("Tips"), IsEmpty());
 
   game.Click(first);
   game.MoveTo(second);
   game.MoveTo({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), tipOf(first));
+  EXPECT_THAT(game.Texts("Tips"), tipOf(first));
   game.Click({0, 700});
-  EXPECT_THAT(game.Texts("ToolTips"), IsEmpty());
+  EXPECT_THAT(game.Texts("Tips"), IsEmpty());
   EXPECT_EQ(first.state, SlotState::None);
 }
 

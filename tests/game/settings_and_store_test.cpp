@@ -219,7 +219,7 @@ TEST_F(StoreLogin, ARefusalAtTheTitleSaysSoAndLetsThePlayerTryAgain) {
   config.tapComplianceCode = kRefusal;
   Launch();
   Press("TitlePage/Start");
-  EXPECT_THAT(Texts("ToolTips"), Contains(HasSubstr("does not allow")));
+  EXPECT_THAT(Texts("Tips"), Contains(HasSubstr("does not allow")));
   game->Wait(2);
   EXPECT_FALSE(Shown("MainMenu"));
   LocalStore::Instance()->ChangeComplianceCode(StoreClient::kPlayAllowed);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/engine.h"
@@ -282,6 +283,38 @@ TEST(TutorialArrow, LiesOnNoTipOfTheCardJustBought) {
   game.Wait(0.3f);
   EXPECT_FALSE(tip.IsShown());
   EXPECT_TRUE(picture.IsShown());
+}
+
+// Whether `front` is drawn after `back`, by their places in the tree.
+bool DrawnOver(const Node& front, const Node& back) {
+  const auto chain = [](const Node& node) {
+    std::vector<const Node*> nodes;
+    for (const Node* at = &node; at; at = at->Parent()) nodes.insert(nodes.begin(), at);
+    return nodes;
+  };
+  const std::vector<const Node*> a = chain(front), b = chain(back);
+  size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+  if (common == 0 || common == a.size() || common == b.size()) return false;
+  const std::vector<Node*> siblings = a[common - 1]->Children();
+  return std::ranges::find(siblings, a[common]) > std::ranges::find(siblings, b[common]);
+}
+
+TEST(TutorialLayer, LeavesTheTipOfACardOnTopOfItsDialogAndFrame) {
+  TestGame game({.finishTutorial = false, .windowSize = PixelSize(1920, 1080)});
+  game.StartStory();
+  while (AwaitTutorialStep(game).tutorialID != kBuy) DoTutorialStep(game);
+  game.MoveTo(*game.Find("Prepare/Offers").Children().front());
+  game.Wait(0.5f);
+  const Node& tip = game.Find("ItemTip");
+  ASSERT_TRUE(tip.IsShown());
+  for (const char* part : {"Tutorial/Dialog", "Tutorial/Highlight", "Tutorial/Mask"}) {
+    const Node& covering = game.Find(part);
+    EXPECT_TRUE(covering.IsShown()) << part;
+    EXPECT_TRUE(DrawnOver(tip, covering)) << part;
+  }
+  // The battle result, which a lesson frames, stays under the lesson's dialog.
+  EXPECT_TRUE(DrawnOver(game.Find("Tutorial/Dialog"), game.Find("BattleResult")));
 }
 
 TEST_F(TutorialTest, ReadingTimeCountsVisibleCharactersUpToALimit) {

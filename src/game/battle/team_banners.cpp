@@ -1,5 +1,7 @@
 #include "game/battle/team_banners.h"
 
+#include <algorithm>
+
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/localization.h"
@@ -40,9 +42,23 @@ TeamBanner AddTeamBanner(Node& parent, bool player, float drop, float scale) {
   return {root, head, name, AddSideTag(root, player)};
 }
 
+// The packaged story opponents carry their name in both languages, the Chinese first: "野店 Wayside Inn". The player
+// reads the half in the language of the game. Any other name is kept whole.
+std::string StockNameInLanguage(const std::string& name) {
+  const size_t space = name.find(' ');
+  if (space == std::string::npos || space == 0 || space + 1 == name.size()) return name;
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::any_of(name.begin(), name.begin() + space, ascii)) return name;
+  if (!std::all_of(name.begin() + space + 1, name.end(), ascii)) return name;
+  return LocalizationManager::Instance()->currentLanguage() == Language::English ? name.substr(space + 1)
+                                                                                 : name.substr(0, space);
+}
+
 std::string ShownEnemyName(const std::string& name) {
   if (SettingsUI::Instance()->hideUsername()) return "*";
-  return name.empty() ? LocalText(kNamelessTeamText) : ClientManager::Instance()->RemoveSensitiveWords(name);
+  if (name.empty()) return LocalText(kNamelessTeamText);
+  const std::string shown = CampaignManager::Instance()->isStoryMode() ? StockNameInLanguage(name) : name;
+  return ClientManager::Instance()->RemoveSensitiveWords(shown);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ Node& AddHint(Node& parent, std::string name, int textKey) {
 
 }  // namespace
 
-ToolTipLayout BuildToolTips(Node& root) {
+ToolTipLayout BuildToolTips(Node& root, Node& tips) {
   BattleResultTip& result = root.Add("BattleResult").Stretched().Attach<BattleResultTip>();
-  Node& tips = root.Add("Tips").Stretched().IgnorePointer();
+  tips.IgnorePointer();
   return {result,
           AddHint(tips, "HighlightItems", kChooseItemText),
           AddHint(tips, "HighlightTeammates", kChooseTeammateText),

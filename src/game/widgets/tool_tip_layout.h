@@ -22,7 +22,8 @@ struct ToolTipLayout {
   ToastTip& toastTip;
 };
 
-ToolTipLayout BuildToolTips(Node& root);
+// The battle result goes into `root`, the tips into `tips`, which may be drawn in front of what lies between.
+ToolTipLayout BuildToolTips(Node& root, Node& tips);
 
 // Where a tip stands: a point of the screen, and the point of the tip that lies on it.
 struct TipPlace {

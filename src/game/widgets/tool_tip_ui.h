@@ -17,6 +17,9 @@ class SlotUI;
 // place; none takes the pointer or leaves the screen. Positions are world points.
 class ToolTipUI : public Singleton<ToolTipUI> {
  public:
+  // The tips are drawn in `tipsLayer`, the battle result in the component's own node.
+  explicit ToolTipUI(Node& tipsLayer) : ui_(BuildToolTips(GetNode(), tipsLayer)) {}
+
   // Floats up from the pointer.
   void ShowNotice(NoticeType type);
   void ShowNotice(NoticeType type, Vec2 position);
@@ -62,7 +65,7 @@ class ToolTipUI : public Singleton<ToolTipUI> {
   void ShowAt(Node& tip, TipPlace place, Vec2 size);
   void ShowAtPointer(Node& tip);
 
-  ToolTipLayout ui_ = BuildToolTips(GetNode());
+  ToolTipLayout ui_;
 };
 
 }  // namespace lantern::game
