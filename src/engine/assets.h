@@ -13,7 +13,9 @@ namespace lantern::engine {
 class Texture;
 
 // The files under the asset folder. Pictures are decoded when first drawn and let go when they have not been drawn for
-// a while. A missing or broken picture is logged once and draws nothing.
+// a while. A large picture, or a small one once the frame has spent its share of time on decoding, is decoded on a
+// thread of its own and draws nothing until it is ready, a few frames later. A missing or broken picture is logged once
+// and draws nothing.
 class Assets {
  public:
   // Without `loadPixels` textures are blank and only the pictures' headers are read.
@@ -31,22 +33,43 @@ class Assets {
   // In the picture's pixels; zero when it is missing.
   Vec2 SizeOf(Sprite sprite);
 
-  // The copy of the picture that looks best at `scale` window pixels per picture pixel, or null.
+  // The copy of the picture that looks best at `scale` window pixels per picture pixel, or the nearest copy ready
+  // while that one is decoded. Null while none is.
   std::shared_ptr<Texture> TextureOf(Sprite sprite, float scale);
   // Call once per drawn frame, with the time in seconds.
   void ReleaseUnused(double now);
 
+  // Starts decoding a large picture that will soon be drawn. What is not drawn within a while is let go.
+  void Prefetch(Sprite sprite);
+  // Whether pictures asked for are still being decoded.
+  bool IsDecoding() const;
+  bool IsDecoding(Sprite sprite) const;
+  // Whether some copy of the picture can be drawn without decoding it.
+  bool IsReady(Sprite sprite) const;
+  // Waits until they are.
+  void FinishDecoding();
+
  private:
   struct Picture;
+  struct Decoded;
+  class Decoder;
+
+  // Touches nothing shared, so it runs on any thread.
+  static Decoded Decode(const std::string& file, bool full);
 
   std::string PictureFile(Sprite sprite) const;
   Picture& Lookup(Sprite sprite);
   void Load(Sprite sprite, Picture& picture, int level);
+  void Queue(Sprite sprite, Picture& picture, bool full);
+  void TakeDecoded(Sprite sprite, Picture& picture);
+  void Adopt(Sprite sprite, Picture& picture, Decoded& decoded);
 
   std::string folder_;
   bool loadPixels_;
   double now_ = 0;
-  std::vector<Picture> pictures_;  // By Sprite::Id.
+  double decodingThisFrame_ = 0;      // Seconds, on this thread.
+  std::vector<Picture> pictures_;     // By Sprite::Id.
+  std::unique_ptr<Decoder> decoder_;  // Made when first needed.
 };
 
 }  // namespace lantern::engine

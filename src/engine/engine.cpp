@@ -58,6 +58,7 @@ void Engine::Run() {
   Start();
   std::string lastFailure;
   auto previous = Clock::now();
+  DrawWhole();
   while (!IsQuitting()) {
     const auto now = Clock::now();
     const float dt = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
@@ -85,8 +86,14 @@ const DrawList& Engine::BuildDrawList() {
   return drawList_;
 }
 
+const DrawList& Engine::BuildWholeDrawList() {
+  BuildDrawList();
+  assets_.FinishDecoding();
+  return BuildDrawList();
+}
+
 bool Engine::SaveScreenshot(const std::string& file) {
-  const bool saved = !window_.IsHeadless() && WritePng(window_.Capture(BuildDrawList()), file);
+  const bool saved = !window_.IsHeadless() && WritePng(window_.Capture(BuildWholeDrawList()), file);
   if (!saved) LogWarning("Cannot save a screenshot as {}", file);
   return saved;
 }

@@ -54,9 +54,13 @@ class Engine {
   void Quit() { quit_ = true; }
   bool IsQuitting() const { return quit_ || window_.CloseRequested(); }
 
-  // Needs no window. Valid until the next call.
+  // Needs no window. Valid until the next call. A picture still being decoded is left out.
   const DrawList& BuildDrawList();
+  // The same, once every picture it shows is decoded.
+  const DrawList& BuildWholeDrawList();
   void Draw() { window_.Present(BuildDrawList()); }
+  // As the first frame is drawn.
+  void DrawWhole() { window_.Present(BuildWholeDrawList()); }
   // Draws the scene into a PNG file. False, and logged, when that fails, as it does without a window.
   bool SaveScreenshot(const std::string& file);
 

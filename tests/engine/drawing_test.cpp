@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/error.h"
 #include "engine/particles.h"
@@ -30,6 +31,7 @@ class DrawingTest : private test::TempFolder, public EngineTest {
     return {.headless = false, .windowSize = {640, 360}, .assetFolder = folder};
   }
 
+  std::string Folder() const { return Path(); }
   std::string FileOf(const std::string& name) const { return Path() / "art" / (name + ".png"); }
   void AddPicture(const std::string& name, const Bitmap& bitmap) {
     test::WriteBytes(FileOf(name), "");
@@ -42,10 +44,11 @@ class DrawingTest : private test::TempFolder, public EngineTest {
     AddPicture(name, bitmap);
   }
 
-  Pixel Seen(float x, float y) {
+  // Once every picture on show is decoded, or as the frame draws.
+  Pixel Seen(float x, float y, bool whole = true) {
     Window& window = engine_.GetWindow();
     const PixelSize pixel = Vec2(window.Size()) / 2.f + Vec2(x, -y) * window.CanvasScale();
-    return window.Capture(engine_.BuildDrawList()).At(pixel.x, pixel.y);
+    return window.Capture(whole ? engine_.BuildWholeDrawList() : engine_.BuildDrawList()).At(pixel.x, pixel.y);
   }
 
   Assets& assets_ = engine_.GetAssets();
@@ -133,9 +136,13 @@ TEST_F(DrawingTest, AMeshIsFilledAgainOnlyWhenSomethingChanged) {
 }
 
 TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
-  AddMarkedPicture("large", {800, 400});
-  EXPECT_EQ(assets_.TextureOf("large", 1.f / 3)->Size(), PixelSize(400, 200));
-  EXPECT_EQ(assets_.TextureOf("large", 2.f / 3)->Size(), PixelSize(800, 400));
+  AddMarkedPicture("large", {1600, 800});
+  EXPECT_EQ(assets_.TextureOf("large", 1.f / 3), nullptr) << "decoded on a thread of its own";
+  assets_.FinishDecoding();
+  EXPECT_EQ(assets_.TextureOf("large", 1.f / 3)->Size(), PixelSize(800, 400));
+  EXPECT_EQ(assets_.TextureOf("large", 2.f / 3)->Size(), PixelSize(800, 400)) << "standing in for the full size";
+  assets_.FinishDecoding();
+  EXPECT_EQ(assets_.TextureOf("large", 2.f / 3)->Size(), PixelSize(1600, 800));
 
   const std::weak_ptr<Texture> full = assets_.TextureOf("large", 1), half = assets_.TextureOf("large", 0.5f);
   assets_.ReleaseUnused(8);
@@ -143,7 +150,68 @@ TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
   assets_.ReleaseUnused(16);
   EXPECT_TRUE(full.expired());
   EXPECT_FALSE(half.expired());
-  EXPECT_NE(assets_.TextureOf("large", 1), nullptr);
+  EXPECT_EQ(assets_.TextureOf("large", 1), half.lock());
+  assets_.FinishDecoding();
+  EXPECT_EQ(assets_.TextureOf("large", 1)->Size(), PixelSize(1600, 800));
+  EXPECT_THAT(logged_, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedInTheFrame) {
+  Bitmap bitmap({1200, 400}, kGreen);
+  for (int x = 0; x < bitmap.size.x; ++x) bitmap.At(x, x % bitmap.size.y) = {255, 0, 0, 96};
+  AddPicture("ahead", bitmap);
+  assets_.Prefetch("ahead");
+  EXPECT_TRUE(assets_.IsDecoding() || !assets_.TextureOf("ahead", 1));
+  assets_.FinishDecoding();
+  std::filesystem::remove(FileOf("ahead"));
+  Node& drawnAhead = world_.Add().Sized(1200, 400).With<Image>("ahead");
+  const Bitmap ahead = engine_.GetWindow().Capture(engine_.BuildDrawList());
+
+  AddPicture("inFrame", bitmap);
+  drawnAhead.Hide();
+  world_.Add().Sized(1200, 400).With<Image>("inFrame");
+  EXPECT_TRUE(engine_.GetWindow().Capture(engine_.BuildWholeDrawList()).pixels == ahead.pixels);
+  EXPECT_THAT(logged_, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, AFrameDecodesItsShareOfPicturesAndTheRestFollow) {
+  constexpr int kCount = 32;
+  for (int i = 0; i < kCount; ++i) {
+    AddMarkedPicture(fmt::format("card{}", i), {512, 512});
+    world_.Add().At(-600 + 36 * i, 0).Sized(20, 20).With<Image>(fmt::format("card{}", i));
+  }
+  const auto drawn = [&] { return engine_.BuildDrawList().vertices.size() / 4; };
+  EXPECT_LT(drawn(), kCount);
+  assets_.FinishDecoding();
+  EXPECT_EQ(drawn(), kCount);
+
+  // A broken file found on a decoding thread is logged as one found in the frame.
+  AddMarkedPicture("large", {1024, 1024});
+  test::WriteBytes(FileOf("large"), test::ReadBytes(FileOf("large")).substr(0, 400));
+  assets_.Prefetch("large");
+  assets_.FinishDecoding();
+  EXPECT_EQ(assets_.TextureOf("large", 1), nullptr);
+  EXPECT_THAT(logged_, ElementsAre(testing::AllOf(HasSubstr("Broken"), HasSubstr("large.png"))));
+}
+
+TEST_F(DrawingTest, APictureStaysOnShowUntilTheOneThatReplacesItIsDecoded) {
+  AddPicture("small", Bitmap({64, 64}, kGreen));
+  AddPicture("large", Bitmap({1024, 1024}, kBlue));
+  Image& image = world_.Add().Sized(300, 300).Attach<Image>("small");
+  EXPECT_EQ(Seen(0, 0, false), kGreen);
+  image.SetSprite("large");
+  EXPECT_EQ(Seen(0, 0, false), kGreen);
+  assets_.FinishDecoding();
+  EXPECT_EQ(Seen(0, 0, false), kBlue);
+  image.SetSprite("absent");
+  EXPECT_EQ(Seen(0, 0, false), kDark);
+}
+
+TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {
+  for (int i = 0; i < 6; ++i) AddMarkedPicture(fmt::format("big{}", i), {1024, 1024});
+  auto assets = std::make_unique<Assets>(Folder(), true);
+  for (int i = 0; i < 6; ++i) assets->Prefetch(fmt::format("big{}", i));
+  assets.reset();
 }
 
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawsNothing) {

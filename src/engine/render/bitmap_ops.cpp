@@ -1,6 +1,7 @@
 #include "engine/render/bitmap_ops.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -56,14 +57,17 @@ std::optional<PixelSize> ReadPngSize(const std::string& file) {
 }
 
 std::optional<Bitmap> ReadPng(const std::string& file) {
-  SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  // The simplified reader keeps all its state in `image`, so pictures can be read on several threads at once.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+  static_assert(sizeof(Pixel) == PNG_IMAGE_PIXEL_SIZE(PNG_FORMAT_RGBA));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), Pitch(bitmap), nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
   }
-  if (!surface) return std::nullopt;
-  Bitmap bitmap({surface->w, surface->h});
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap));
   return bitmap;
 }
 

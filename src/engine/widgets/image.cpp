@@ -53,35 +53,45 @@ void Image::Draw(const Painter& plainPainter, const Rect& rect) {
     if (filled_) painter.Fill(rect, GetColor());
     return;
   }
-  const Vec2 pictureSize = painter.GetAssets().SizeOf(sprite_);
-  if (pictureSize.x == 0) return;
-
-  const Vec2 ratio = rect.Size() / pictureSize;
-  switch (fit_) {
-    case Fit::Stretch: painter.Picture(sprite_, rect, GetColor()); break;
-    case Fit::Inside:
-      painter.Picture(sprite_, Rect::Around(rect.Center(), pictureSize * std::min(ratio.x, ratio.y)), GetColor());
-      break;
-    case Fit::Cover: DrawCovering(painter, rect, pictureSize); break;
-    case Fit::Sliced: DrawSliced(painter, rect, pictureSize); break;
+  // A picture that is still being decoded leaves the one before it on show meanwhile.
+  const Assets& assets = painter.GetAssets();
+  DrawPicture(painter, rect, sprite_);
+  if (assets.IsReady(sprite_) || !assets.IsDecoding(sprite_)) {
+    shown_ = sprite_;
+  } else if (shown_ && assets.IsReady(shown_)) {
+    DrawPicture(painter, rect, shown_);
   }
 }
 
-void Image::DrawCovering(const Painter& painter, const Rect& rect, Vec2 pictureSize) const {
+void Image::DrawPicture(const Painter& painter, const Rect& rect, Sprite sprite) const {
+  const Vec2 pictureSize = painter.GetAssets().SizeOf(sprite);
+  if (pictureSize.x == 0) return;
+  const Vec2 ratio = rect.Size() / pictureSize;
+  switch (fit_) {
+    case Fit::Stretch: painter.Picture(sprite, rect, GetColor()); break;
+    case Fit::Inside:
+      painter.Picture(sprite, Rect::Around(rect.Center(), pictureSize * std::min(ratio.x, ratio.y)), GetColor());
+      break;
+    case Fit::Cover: DrawCovering(painter, rect, sprite, pictureSize); break;
+    case Fit::Sliced: DrawSliced(painter, rect, sprite, pictureSize); break;
+  }
+}
+
+void Image::DrawCovering(const Painter& painter, const Rect& rect, Sprite sprite, Vec2 pictureSize) const {
   const Vec2 ratio = rect.Size() / pictureSize;
   const float scale = std::max(ratio.x, ratio.y);
-  if (const auto texture = painter.GetAssets().TextureOf(sprite_, scale * painter.PixelScale())) {
+  if (const auto texture = painter.GetAssets().TextureOf(sprite, scale * painter.PixelScale())) {
     painter.Quad(texture, rect, Rect::Around(kCenter, ratio / scale), GetColor());
   }
 }
 
-void Image::DrawSliced(const Painter& painter, const Rect& rect, Vec2 pictureSize) const {
+void Image::DrawSliced(const Painter& painter, const Rect& rect, Sprite sprite, Vec2 pictureSize) const {
   const Vec2 borders = leftBottom_ + rightTop_;
   float scale = unitsPerPixel_;
   for (const int axis : {0, 1}) {
     if (borders[axis] > 0) scale = std::min(scale, rect.Size()[axis] / borders[axis]);
   }
-  const auto texture = painter.GetAssets().TextureOf(sprite_, scale * painter.PixelScale());
+  const auto texture = painter.GetAssets().TextureOf(sprite, scale * painter.PixelScale());
   if (!texture) return;
 
   // The cuts from the left and from the bottom; texture coordinates count from the top.

@@ -35,10 +35,12 @@ class Image : public Graphic {
  private:
   enum class Fit { Stretch, Inside, Cover, Sliced };
 
-  void DrawCovering(const Painter& painter, const Rect& rect, Vec2 pictureSize) const;
-  void DrawSliced(const Painter& painter, const Rect& rect, Vec2 pictureSize) const;
+  void DrawPicture(const Painter& painter, const Rect& rect, Sprite sprite) const;
+  void DrawCovering(const Painter& painter, const Rect& rect, Sprite sprite, Vec2 pictureSize) const;
+  void DrawSliced(const Painter& painter, const Rect& rect, Sprite sprite, Vec2 pictureSize) const;
 
   Sprite sprite_;
+  Sprite shown_;  // The last picture drawn whole.
   Fit fit_ = Fit::Stretch;
   Vec2 leftBottom_{0, 0};
   Vec2 rightTop_{0, 0};

@@ -11,6 +11,23 @@ namespace {
 
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kDoorsOpenSeconds = 1.3f;
+// How long a switch or a cover waits at most for pictures still being decoded.
+constexpr float kMostSecondsForPictures = 1;
+
+// Every large picture that shows with `node`, however `node` itself is set.
+void Prefetch(Assets& assets, const Node& node) {
+  for (const Component* component : node.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component)) assets.Prefetch(image->GetSprite());
+  }
+  for (const Node* child : node.Children()) {
+    if (child->IsActive()) Prefetch(assets, *child);
+  }
+}
+
+Routine WaitForPictures(Engine& engine) {
+  const double until = engine.GetScene().Time() + kMostSecondsForPictures;
+  while (engine.GetAssets().IsDecoding() && engine.GetScene().Time() < until) co_await NextFrame();
+}
 
 // A leaf fills the half of the screen between two anchors.
 Node& AddDoor(Node& wipe, Sprite leaf, float fromX) {
@@ -27,6 +44,18 @@ SceneManager::SceneManager(const Views& views)
       rightDoor_(AddDoor(wipe_, "ui/door_right", 0.5f)) {}
 
 void SceneManager::ShowOnly(Node& view) {
+  switching_.Stop();
+  const bool titleShows = &view == &views_.titlePageUI || &view == &views_.mainMenuUI;
+  Prefetch(GetEngine().GetAssets(), view);
+  if (titleShows) Prefetch(GetEngine().GetAssets(), views_.titleScene);
+  if (!GetEngine().GetAssets().IsDecoding()) return SwitchTo(view);
+  switching_ = StartRoutine([](SceneManager& self, Node& view) -> Routine {
+    co_await WaitForPictures(self.GetEngine());
+    self.SwitchTo(view);
+  }(*this, view));
+}
+
+void SceneManager::SwitchTo(Node& view) {
   ToolTipUI::Instance()->HideAllTips();
   for (Node* other : {&views_.titlePageUI, &views_.mainMenuUI, &views_.prepareUI, &views_.battleUI, &views_.databaseUI,
                       &views_.storyPanel}) {
@@ -37,8 +66,9 @@ void SceneManager::ShowOnly(Node& view) {
   view.Show();
 }
 
+// The first frame waits for all it shows.
 void SceneManager::LoadTitlePage() {
-  ShowOnly(views_.titlePageUI);
+  SwitchTo(views_.titlePageUI);
   loadPage_.SetAlpha(0).Hide();
   AudioManager::Instance()->PlayBGM("Prepare", true);
 }
@@ -91,6 +121,7 @@ Routine SceneManager::FadeIn(FadeMode mode) {
 }
 
 Routine SceneManager::FadeOut(FadeMode mode) {
+  co_await WaitForPictures(GetEngine());
   if (mode == FadeMode::Plain) {
     Fade(loadPage_, 0, kFadeSeconds);
     co_await Seconds(kFadeSeconds);

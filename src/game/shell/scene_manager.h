@@ -43,8 +43,10 @@ class SceneManager : public Singleton<SceneManager> {
 
  private:
   void Start() override { LoadTitlePage(); }
-  // Hides the tips and every view but this one.
+  // Hides the tips and every view but this one. The switch waits a moment for the view's large pictures, so that it
+  // does not show without them.
   void ShowOnly(Node& view);
+  void SwitchTo(Node& view);
   void SlideDoors(bool shut, float seconds);
 
   Views views_;
@@ -53,6 +55,7 @@ class SceneManager : public Singleton<SceneManager> {
   Node& leftDoor_;
   Node& rightDoor_;
   RoutineHandle uncovering_;
+  RoutineHandle switching_;
 };
 
 }  // namespace lantern::game

@@ -45,6 +45,8 @@ Cost GameFrame(TestGame& game, const std::vector<ViewData>& records) {
 
 bool Compare(TestGame& game, std::string_view screen, const std::vector<ViewData>& records = {}) {
   GameFrame(game, records);  // The first frames are MeasureSwitches' subject.
+  game.GetEngine().GetAssets().FinishDecoding();
+  GameFrame(game, records);
   std::vector<double> own, bare, ratios, cpuRatios;
   for (int round = 0; round < kRounds; ++round) {
     const Cost yardstick = BareFrame();

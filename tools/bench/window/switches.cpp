@@ -27,7 +27,7 @@ constexpr int kGambleHouseDialog = 200;
 class Tour : public TestGame {
  public:
   explicit Tour(Language language) : TestGame(InWindow(language, kFrameSeconds)) {
-    GetEngine().Draw();  // The very first frame belongs to the launch.
+    GetEngine().DrawWhole();  // The very first frame belongs to the launch.
   }
 
   void Stop(std::string_view name, const std::function<void()>& act, float staySeconds = 1) {
@@ -35,7 +35,8 @@ class Tour : public TestGame {
     act();
     Wait(staySeconds);
     kept &= Report(name, longest_.wall, kLongestFrameMilliseconds,
-                   fmt::format("most CPU time on the main thread {:.1f}", longest_.mainThread));
+                   fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}", longest_.mainThread,
+                               longest_.step, longest_.drawList, longest_.present));
     Screenshot(name);
   }
   void Open(std::string_view name, std::string_view button, float staySeconds = 1) {
@@ -55,17 +56,32 @@ class Tour : public TestGame {
   bool kept = true;
 
  private:
+  // The main thread's time of the longest frame, in its parts.
+  struct Frame {
+    double wall = 0;
+    double mainThread = 0;
+    double step = 0;
+    double drawList = 0;
+    double present = 0;
+  };
+
   void StepFrame(float dt) override {
     const Stopwatch watch;
     GetEngine().Step(dt);
-    GetEngine().Draw();
+    const double stepped = watch.Elapsed().mainThread;
+    const DrawList& list = GetEngine().BuildDrawList();
+    const double listed = watch.Elapsed().mainThread;
+    GetEngine().GetWindow().Present(list);
     const Cost cost = watch.Elapsed();
-    longest_.wall = std::max(longest_.wall, cost.wall);
-    longest_.mainThread = std::max(longest_.mainThread, cost.mainThread);
+    if (cost.wall > longest_.wall) longest_.wall = cost.wall;
+    if (cost.mainThread > longest_.mainThread) {
+      longest_ = {std::max(longest_.wall, cost.wall), cost.mainThread, stepped, listed - stepped,
+                  cost.mainThread - listed};
+    }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(dt * 1000 - cost.wall));
   }
 
-  Cost longest_;
+  Frame longest_;
 };
 
 void VisitMenus(Tour& tour) {
