@@ -206,9 +206,14 @@ std::optional<int> ReadItem(const CloudHandler& run, Variable variable, const Re
   }
 }
 
+constexpr Variable kOfTheItemsSlot[] = {Variable::SelfItemAttack, Variable::ItemAttack,     Variable::ItemLife,
+                                        Variable::ItemProperty,   Variable::DownItemAttack, Variable::RightSlotsNum};
+
 std::optional<int> ReadSlot(const CloudHandler& run, Variable variable, const Reading& reading) {
   using enum Variable;
-  const Slot* slot = reading.item ? run.GetItemSlot(*reading.item) : nullptr;
+  // Finding the slot means looking through every slot of both sides.
+  if (!reading.item || !Contains(kOfTheItemsSlot, variable)) return std::nullopt;
+  const Slot* slot = run.GetItemSlot(*reading.item);
   if (!slot) return std::nullopt;
   switch (variable) {
     case SelfItemAttack:
