@@ -330,5 +330,15 @@ TEST(Runaways, ValuesThatReadTheWholeSideOverAndOverCostABoundedAmount) {
   EXPECT_EQ(table.host.log.size(), 1u);
 }
 
+TEST(Runaways, PastTheReadingBoundAFormulaGivesItsBaseUntilTheNextCommand) {
+  Table table({.given = {Hero(101, 0, 1).With(&Card::attack, {5, 0, 1, V::Turn})}});
+  const Fighter& hero = *table.run().player.fighters[0];
+  EXPECT_EQ(hero.GetAttack(), 5 + 1);
+  EXPECT_FALSE(table.run().budget.Read(WorkBudget::kMaxReadingCost));
+  EXPECT_EQ(hero.GetAttack(), 5);
+  EXPECT_THAT(table.host.log, ElementsAre(testing::HasSubstr("read too many")));
+  EXPECT_EQ(table.View().teammatesAnim[0].attack, 5 + 1);
+}
+
 }  // namespace
 }  // namespace lantern::test
