@@ -83,7 +83,8 @@ class CloudHandler {
   Offers offers;
   LatestEvent latest;
 
-  WorkBudget budget;
+  // Reading a value pays into it, so it changes where nothing else does.
+  mutable WorkBudget budget;
   mutable OpenFormulas openFormulas;
 
  private:

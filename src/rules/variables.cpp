@@ -206,9 +206,14 @@ std::optional<int> ReadItem(const CloudHandler& run, Variable variable, const Re
   }
 }
 
+constexpr Variable kOfTheItemsSlot[] = {Variable::SelfItemAttack, Variable::ItemAttack,     Variable::ItemLife,
+                                        Variable::ItemProperty,   Variable::DownItemAttack, Variable::RightSlotsNum};
+
 std::optional<int> ReadSlot(const CloudHandler& run, Variable variable, const Reading& reading) {
   using enum Variable;
-  const Slot* slot = reading.item ? run.GetItemSlot(*reading.item) : nullptr;
+  // Finding the slot means looking through every slot of both sides.
+  if (!reading.item || !Contains(kOfTheItemsSlot, variable)) return std::nullopt;
+  const Slot* slot = run.GetItemSlot(*reading.item);
   if (!slot) return std::nullopt;
   switch (variable) {
     case SelfItemAttack:
@@ -221,10 +226,34 @@ std::optional<int> ReadSlot(const CloudHandler& run, Variable variable, const Re
   }
 }
 
+int SlotCount(const Side& side) { return Count(side.bagSlots) + Fighter::kEquipSlots * Count(side.fighters); }
+
+// One, and one more for every fighter or slot that the reading may look through.
+int CostOf(const CloudHandler& run, Variable variable, const Reading& reading) {
+  using enum Variable;
+  const Side& side = run.side(reading.site);
+  switch (variable) {
+    case TeammateHighestAttack:
+    case TeammateHighestLife: return 1 + Count(run.player.fighters);
+    case BestTeammateAttack:
+    case BestTeammateLife:
+    case RandomOtherTeammateAttack:
+    case FrontEnemyAttack: return 1 + Count(run.player.fighters) + Count(run.opponent.fighters);
+    case EmptyEquipSlotNum:
+    case EmptyBagSlotNum:
+    case AnimalLevelSum:
+    case SellEffectNum:
+    case BestArmorLife:
+    case RandomOtherItemID: return 1 + SlotCount(side);
+    default: return Contains(kOfTheItemsSlot, variable) ? 1 + SlotCount(run.player) + SlotCount(run.opponent) : 1;
+  }
+}
+
 }  // namespace
 
 int GetVariable(const CloudHandler& run, Variable variable, const Reading& reading) {
   if (variable == Variable::None) return 1;
+  if (!run.budget.Read(CostOf(run, variable, reading))) return 0;
   for (const auto read : {ReadRun, ReadFighter, ReadItem, ReadSlot}) {
     if (const std::optional<int> value = read(run, variable, reading)) return *value;
   }

@@ -4,12 +4,12 @@
 
 namespace lantern {
 
-void WorkBudget::Exhaust() {
+void WorkBudget::Exhaust(std::string_view why) {
   exhausted_ = true;
   if (logged_) return;
   logged_ = true;
   ++runawayCount_;
-  host_.Log("card programs ran away; the remaining acts are dropped");
+  host_.Log(why);
 }
 
 }  // namespace lantern

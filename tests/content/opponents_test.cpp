@@ -110,6 +110,8 @@ TEST_P(Story, RewardsSenseOverChance) {
   EXPECT_LE(careless.won, kRuns / 10);
   EXPECT_EQ(greedy.unfinished + careless.unfinished, 0);
   EXPECT_EQ(greedy.runaways + careless.runaways, 0);
+  // Our own cards must stay far from the bound that is there for strangers' teams.
+  EXPECT_LT(std::max(greedy.mostReadings, careless.mostReadings), WorkBudget::kMaxReadingCost / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Story, testing::Range(0, 3));

@@ -308,5 +308,37 @@ TEST(Runaways, NeitherABagNorASideGrowsWithoutEnd) {
   EXPECT_EQ(view.enemyBagSlotsAnim.size(), 36u);
 }
 
+TEST(Runaways, ValuesThatReadTheWholeSideOverAndOverCostABoundedAmount) {
+  ActionUnit swarm = MakeAct(C::OtherTeammateAttack, A::SummonAnimal, O::None, 1);
+  swarm.funcTimes = {100};
+  const Card hive = Charm(2).On(swarm);
+  // One stronger than the best of the others, whose attack is worked out the same way. Unbounded, the 64 of them
+  // would have this end of turn look through about a hundred million values.
+  const Card rival = Animal(1, 0, 1).With(&Card::attack, {1, 0, 1, V::BestTeammateAttack});
+  const Card earner = Hero(101, 1, 1000).On(C::TurnStart, A::AddMoney, O::None, 1);
+  Table table({.cards = {rival}, .given = {earner}, .opponents = {Team({kDummy}, {hive})}});
+
+  const Records records = table.EndTurn();
+  const WorkBudget& budget = table.run().budget;
+  EXPECT_EQ(ResultOf(records), 0);
+  EXPECT_EQ(budget.runawayCount(), 1);
+  EXPECT_THAT(table.host.log, ElementsAre(testing::HasSubstr("read too many")));
+  EXPECT_LT(budget.mostReadings(), WorkBudget::kMaxReadingCost + 10'000) << "what is refused costs little";
+  EXPECT_EQ(table.money(), 4 + 1) << "the next turn starts in full";
+
+  table.Refresh();
+  EXPECT_EQ(table.host.log.size(), 1u);
+}
+
+TEST(Runaways, PastTheReadingBoundAFormulaGivesItsBaseUntilTheNextCommand) {
+  Table table({.given = {Hero(101, 0, 1).With(&Card::attack, {5, 0, 1, V::Turn})}});
+  const Fighter& hero = *table.run().player.fighters[0];
+  EXPECT_EQ(hero.GetAttack(), 5 + 1);
+  EXPECT_FALSE(table.run().budget.Read(WorkBudget::kMaxReadingCost));
+  EXPECT_EQ(hero.GetAttack(), 5);
+  EXPECT_THAT(table.host.log, ElementsAre(testing::HasSubstr("read too many")));
+  EXPECT_EQ(table.View().teammatesAnim[0].attack, 5 + 1);
+}
+
 }  // namespace
 }  // namespace lantern::test

@@ -23,9 +23,10 @@ void Measure(const Content& content, const std::string& dataFolder, const RunPla
   for (const auto& [site, count] : tally.sites) {
     sites.push_back(fmt::format(R"("{}":{{"runs":{},"won":{}}})", MemberName(site), count.runs, count.won));
   }
-  fmt::print(R"({{"runs":{},"won":{},"lost":{},"unfinished":{},"runs_per_second":{:.0f},"runaways":{},"sites":{{{}}}}})"
+  fmt::print(R"({{"runs":{},"won":{},"lost":{},"unfinished":{},"runs_per_second":{:.0f},"runaways":{},)"
+             R"("most_readings":{},"sites":{{{}}}}})"
              "\n",
-             runs, tally.won, tally.lost, tally.unfinished, runs / seconds.count(), tally.runaways,
+             runs, tally.won, tally.lost, tally.unfinished, runs / seconds.count(), tally.runaways, tally.mostReadings,
              fmt::join(sites, ","));
 }
 

@@ -36,6 +36,7 @@ Tally PlayRuns(Seat& seat, Random& random, const RunPlan& plan, int runs) {
     tally.lost += outcome == Outcome::Lost;
     tally.unfinished += outcome == Outcome::Unfinished;
     tally.runaways += seat.run().budget.runawayCount();
+    tally.mostReadings = std::max(tally.mostReadings, seat.run().budget.mostReadings());
     Tally::SiteTally& site = tally.sites[LeadingSite(seat.lastTeam())];
     ++site.runs;
     site.won += outcome == Outcome::Won;

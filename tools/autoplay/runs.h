@@ -35,6 +35,7 @@ struct Tally {
   int lost = 0;
   int unfinished = 0;
   int runaways = 0;                 // commands that passed the bounds on runaway acts
+  std::int64_t mostReadings = 0;    // the most that readings of variables cost within one command, or one battle
   std::map<Site, SiteTally> sites;  // by the leading site of the last team
 };
 
