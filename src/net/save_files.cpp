@@ -66,6 +66,7 @@ SaveFiles::SaveFiles(const std::string& dataFolder, Language defaultLanguage, Cl
                 .resolutionPresetIndex = kResolutionPresets.high,
                 .itemAnimSpeed = 1,
                 .battleSpeed = 1} {
+  for (const char* file : {kUserFile, kSettingsFile}) RemoveStaleCopies(jsonFolder + file);
   if (switches.clearUserData) ClearUserData();
   ReadUserData();
   ReadSettingsData();

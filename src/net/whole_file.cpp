@@ -1,8 +1,11 @@
 #include "net/whole_file.h"
 
+#include <signal.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +16,22 @@ namespace lantern::net {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string CopyBeside(const std::string& path, pid_t writer) { return fmt::format("{}.{}.new", path, writer); }
+
+// The process that writes a copy has its number in the copy's name: "settings.sav.4242.new".
+std::optional<pid_t> WriterOf(const fs::path& copy, const std::string& path) {
+  const std::string name = copy.filename().string();
+  const std::string head = fs::path(path).filename().string() + ".";
+  constexpr std::string_view kTail = ".new";
+  if (!name.starts_with(head) || !name.ends_with(kTail) || name.size() <= head.size() + kTail.size()) return {};
+  const std::string number = name.substr(head.size(), name.size() - head.size() - kTail.size());
+  if (number.size() > 9 || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return {};
+  return static_cast<pid_t>(std::stol(number));
+}
+
+// Saves are made on one thread, so a copy under the number of this program is left from an earlier one.
+bool HasEnded(pid_t process) { return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH); }
 
 // The contents must be on the disk before the rename, or a power cut could leave an empty file under the old name.
 std::error_code WriteToDisk(const std::string& path, std::string_view contents) {
@@ -34,7 +53,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   // Two copies of the game may save at the same moment.
-  const std::string beside = fmt::format("{}.{}.new", path, getpid());
+  const std::string beside = CopyBeside(path, getpid());
   std::error_code error;
   fs::create_directories(fs::absolute(path).parent_path(), error);
   if (!error) error = WriteToDisk(beside, contents);
@@ -44,6 +63,15 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
   spdlog::error("Cannot write {}: {}", path, error.message());
   fs::remove(beside, error);
   return false;
+}
+
+void RemoveStaleCopies(const std::string& path) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::optional<pid_t> writer = WriterOf(entry.path(), path);
+    if (writer && HasEnded(*writer)) RemoveFile(entry.path().string());
+  }
 }
 
 void RemoveFile(const std::string& path) {

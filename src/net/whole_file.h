@@ -13,6 +13,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // when it is missing. A failure is logged.
 bool ReplaceWholeFile(const std::string& path, std::string_view contents);
 
+// Deletes what saves of the file that were cut short have left beside it: the copies of programs that have ended.
+void RemoveStaleCopies(const std::string& path);
+
 // A missing file is no failure; any other is logged.
 void RemoveFile(const std::string& path);
 

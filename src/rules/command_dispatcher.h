@@ -44,6 +44,8 @@ class CommandDispatcher {
   const TeamData& PickEnemy(int turn);
   const TeamData& PickEnemy();
   const TeamData* PickEnemyById(int id) const;
+  // Whether some packaged team of any story bears that name.
+  bool IsPackagedTeamName(std::string_view name) const;
 
   // What story events ask of the run.
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "model/settings.h"
@@ -43,6 +44,17 @@ const TeamData_SO& CommandDispatcher::GetStoryTeamDataList(int storyCharacterInd
 void CommandDispatcher::SwitchCurrentTeamData(int storyCharacterIndex, int hardLevel) {
   TeamData_SO* list = FindList(opponents_, storyCharacterIndex, hardLevel);
   currentTeamData_ = list ? list : &noTeams_;
+}
+
+bool CommandDispatcher::IsPackagedTeamName(std::string_view name) const {
+  for (const auto* stories : {&opponents_.storyTeamDataList_hard0, &opponents_.storyTeamDataList_hard1}) {
+    for (const TeamData_SO& list : *stories) {
+      if (std::ranges::any_of(list.teamDataList, [&](const TeamData& team) { return team.userName == name; })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 const TeamData& CommandDispatcher::PickEnemy() { return PickEnemy(cloudHandler_ ? cloudHandler_->counters.turn : 1); }

@@ -202,6 +202,26 @@ TEST_F(RequestLog, AStoryGameAsksNothingFromItsStartToItsLastBattle) {
   EXPECT_EQ(Requests().size(), 1);
 }
 
+TEST_F(RankedServerTest, APackagedOpponentSpeaksTheLanguageOfTheGameAndAStrangerKeepsTheNameTheyChose) {
+  OpenGameAndRegister();
+  CampaignManager::Instance()->NewCampaign();
+  Client().Server().SetTeamDataFromServer(nullptr);
+  const Label& banner = *game_->Find("Battle/EnemyBanner").GetInChildren<Label>();
+  const auto shows = [&](const std::string& name) { return game_->WaitUntil([&] { return banner.Text() == name; }); };
+  StorePushover("小明 Ming", 1);
+  RecruitAndEndTurn();
+  EXPECT_EQ(OpponentShown(), "小明 Ming");
+  EXPECT_TRUE(shows("小明 Ming")) << banner.Text();
+  PointerPlayer(*game_).Settle();
+
+  // Nobody has sent a team of the second day.
+  CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+  const std::string packaged = OpponentShown();
+  ASSERT_TRUE(CommandCenter::Instance()->Dispatcher().IsPackagedTeamName(packaged));
+  ASSERT_NE(packaged.find(' '), std::string::npos) << packaged;
+  EXPECT_TRUE(shows(packaged.substr(packaged.find(' ') + 1))) << banner.Text();
+}
+
 TEST_F(RankedServerTest, ThePlayersOwnNameIsShownAsItStandsAndCutToItsBox) {
   const std::string name = "<color=red>Wen</color>" + std::string(60, 'W');
   game_.emplace(setup_);

@@ -343,6 +343,38 @@ TEST_F(Stage, ADamageNumberKeepsOffTheBadgesOfTheRowAbove) {
   EXPECT_GT(number.min.y, enemies[0]->BadgeBounds().max.y);
 }
 
+// Hats reach past the feet of the row behind, so that row's numbers have to clear them; they stay as large as the
+// numbers of the front row.
+TEST_F(Stage, TheNumbersOfTheRowBehindKeepOffTheHatsInFrontOfThemInAnyWindow) {
+  OpenBattle(8);
+  const auto heads = [](const FighterUI* figure) {
+    std::vector<Rect> parts{PartOf(figure, "Picture").ScreenBounds()};
+    const Node& helmet = PartOf(figure, "Helmet");
+    if (helmet.Get<Image>()->GetSprite()) parts.push_back(helmet.ScreenBounds());
+    return parts;
+  };
+  for (const PixelSize window : {PixelSize(1280, 720), PixelSize(1280, 960), PixelSize(1920, 1080),
+                                 PixelSize(2560, 1080), PixelSize(3440, 1440), PixelSize(3840, 2160)}) {
+    const std::string size = fmt::format("{}x{}", window.x, window.y);
+    game.GetEngine().GetWindow().SetResolution(window, false);
+    game.Wait(1);
+    game.Screenshot("two_rows_" + size);
+    for (const std::vector<FighterUI*>* side : {&teammates, &enemies}) {
+      ASSERT_EQ(side->size(), 8);
+      for (std::size_t back = 4; back < 8; ++back) {
+        const Rect numbers = (*side)[back]->BadgeBounds();
+        EXPECT_EQ(numbers.Size(), (*side)[back - 4]->BadgeBounds().Size()) << size;
+        for (std::size_t front = 0; front < 4; ++front) {
+          for (const Rect& head : heads((*side)[front])) {
+            const Vec2 overlap = numbers.Intersection(head).Size();
+            EXPECT_TRUE(overlap.x <= 0 || overlap.y <= 0) << size << ": " << back << " over " << front;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Stage, NotebookObjectsGoBackToThePoolOfTheirTag) {
   Node& line = pools.GetNoteLine();
   Node& enemy = pools.GetNoteEnemy();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "engine/text/label.h"
 #include "game/prepare/prepare_ui.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -14,6 +15,7 @@
 #include "game/tutorial/mask_set.h"
 #include "game/tutorial/tutorial_dialog.h"
 #include "game/tutorial/tutorial_ui.h"
+#include "game/widgets/slot_ui.h"
 #include "harness/tutorial_pupil.h"
 #include "servers/servers.h"
 
@@ -149,6 +151,28 @@ void ExpectWellPlaced(TestGame& game, const TutorialItem& step) {
   EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
 }
 
+void CollectSlots(const Node& node, std::vector<const SlotUI*>& found) {
+  if (!node.IsShown()) return;
+  if (const SlotUI* slot = node.Get<SlotUI>(); slot && slot->itemID != 0) found.push_back(slot);
+  for (const Node* child : node.Children()) CollectSlots(*child, found);
+}
+
+// The tip of any card on the screen, shown where its card puts it, leaves the step's hint readable.
+void ExpectTipsOffTheHint(TestGame& game) {
+  const Node& hint = game.Find("Tutorial/Hint").GetInChildren<Label>()->GetNode();
+  const Node& tip = game.Find("ItemTip");
+  ASSERT_TRUE(hint.IsShown());
+  std::vector<const SlotUI*> slots;
+  CollectSlots(game.GetEngine().World(), slots);
+  for (const SlotUI* slot : slots) {
+    game.MoveTo(*slot);
+    game.Wait(0.3f);
+    if (!tip.IsShown()) continue;
+    EXPECT_TRUE(tip.ScreenBounds().Intersection(hint.ScreenBounds()).Empty())
+        << "the tip of " << slot->GetNode().Parent()->Name() << "/" << slot->GetNode().Name() << " covers the hint";
+  }
+}
+
 TEST_P(TutorialTour, LightsUpWhatEachStepSpeaksOfAndEndsOnTheSecondDay) {
   const Newcomer& newcomer = GetParam();
   std::optional<Servers> servers;
@@ -173,6 +197,7 @@ TEST_P(TutorialTour, LightsUpWhatEachStepSpeaksOfAndEndsOnTheSecondDay) {
     seen.push_back(step.tutorialID);
     game.Screenshot(fmt::format("tutorial_{}_{:02}", newcomer.name, seen.size()));
     ExpectWellPlaced(game, step);
+    ExpectTipsOffTheHint(game);
     EXPECT_FALSE(IsFinished());
     if (step.tutorialID != kLock) return;
     EXPECT_THAT(game.TextsOf(game.Find("Tutorial")), Contains(HasSubstr(Enums::GetLockUIText(newcomer.platform))));

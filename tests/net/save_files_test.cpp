@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -123,8 +125,13 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
   first.SaveUserData();
   first.ChangeVolumeSettings(0, 0);
 
+  const auto LeftBeside = [this] {
+    return std::ranges::count_if(std::filesystem::directory_iterator(File("")),
+                                 [](const auto& entry) { return entry.path().extension() == ".new"; });
+  };
   std::mt19937 dice(7);
   int lastSaved = 0;
+  std::ptrdiff_t cutShort = 0;
   for (int cut = 0; cut < kKills; ++cut) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -153,7 +160,10 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
 
+    // What a kill in the middle of a save leaves beside the files is never read, and the next start deletes it.
+    cutShort += LeftBeside();
     net::SaveFiles after = Start();
+    EXPECT_EQ(LeftBeside(), 0);
     ASSERT_TRUE(after.ReadUserData()) << "after kill " << cut;
     ASSERT_TRUE(after.ReadSettingsData()) << "after kill " << cut;
     const int round = std::stoi(after.GetUid());
@@ -161,11 +171,28 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
     EXPECT_GE(round, lastSaved);
     lastSaved = round;
   }
-  // What a kill in the middle of a save leaves beside the files; it is never read. How many kills land in a write
-  // depends on how busy the machine is, but some must, or the test proved nothing.
-  const auto cut = std::ranges::count_if(std::filesystem::directory_iterator(File("")),
-                                         [](const auto& entry) { return entry.path().extension() == ".new"; });
-  EXPECT_GT(cut, 0);
+  // How many kills land in a write depends on how busy the machine is, but some must, or the test proved nothing.
+  EXPECT_GT(cutShort, 0);
+}
+
+TEST_F(SaveFilesTest, AStartDeletesOnlyWhatEndedSavesOfItsOwnFilesLeftBehind) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(EXIT_SUCCESS);
+  waitpid(ended, nullptr, 0);
+  // Another copy of the game, still saving.
+  const pid_t running = getppid();
+  const auto name = [](const char* file, auto writer) { return fmt::format("{}.{}.new", file, writer); };
+  const std::vector<std::string> stale{name("data.sav", ended), name("settings.sav", ended)};
+  const std::vector<std::string> kept{name("settings.sav", running), name("notes.txt", ended), "settings.sav.new",
+                                      name("data.sav", "12x"), name("data.sav", ended) + ".bak"};
+  for (const std::vector<std::string>* names : {&stale, &kept}) {
+    for (const std::string& file : *names) WriteBytes(File(file.c_str()), "{");
+  }
+
+  Start();
+  for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(File(file.c_str()))) << file;
+  for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(File(file.c_str()))) << file;
 }
 
 TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {

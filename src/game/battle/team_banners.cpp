@@ -4,6 +4,7 @@
 
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
+#include "game/services/command_center.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
 #include "game/shell/settings_ui.h"
@@ -42,8 +43,8 @@ TeamBanner AddTeamBanner(Node& parent, bool player, float drop, float scale) {
   return {root, head, name, AddSideTag(root, player)};
 }
 
-// The packaged story opponents carry their name in both languages, the Chinese first: "野店 Wayside Inn". The player
-// reads the half in the language of the game. Any other name is kept whole.
+// The packaged opponents carry their name in both languages, the Chinese first: "野店 Wayside Inn". The player reads
+// the half in the language of the game. Any other name is kept whole.
 std::string StockNameInLanguage(const std::string& name) {
   const size_t space = name.find(' ');
   if (space == std::string::npos || space == 0 || space + 1 == name.size()) return name;
@@ -57,7 +58,10 @@ std::string StockNameInLanguage(const std::string& name) {
 std::string ShownEnemyName(const std::string& name) {
   if (SettingsUI::Instance()->hideUsername()) return "*";
   if (name.empty()) return LocalText(kNamelessTeamText);
-  const std::string shown = CampaignManager::Instance()->isStoryMode() ? StockNameInLanguage(name) : name;
+  // A ranked run meets them too, when no stranger's team is to be had; a stranger's name stays as they wrote it.
+  const bool packaged =
+      CampaignManager::Instance()->isStoryMode() || CommandCenter::Instance()->Dispatcher().IsPackagedTeamName(name);
+  const std::string shown = packaged ? StockNameInLanguage(name) : name;
   return ClientManager::Instance()->RemoveSensitiveWords(shown);
 }
 

@@ -19,7 +19,9 @@ TapTapVerify::TapTapVerify(const Config& config, StoreClient& store)
                .showSwitchAccount = false,
                .useAgeRange = true},
       path_(ClientManager::Instance()->Saves().jsonFolder + "tapData.sav") {
-  if (config.platform == GamePlatform::TapTap) ReadTapData();
+  if (config.platform != GamePlatform::TapTap) return;
+  net::RemoveStaleCopies(path_);
+  ReadTapData();
 }
 
 void TapTapVerify::Start() {

@@ -94,9 +94,11 @@ void FighterControl::UpdateFightersDisplay(const ViewData& viewData) {
 
 void FighterControl::HandOutPieces(const ViewData& viewData) {
   std::vector<BlowCues::Actor> actors;
+  const bool onGrid = viewData.inBattle || viewData.reply == Reply::BattleStart;
   const auto handOut = [&](const Figures& figures, const Pieces& pieces) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
       figures[i]->UpdateFighter(pieces[i], viewData);
+      figures[i]->RaiseNumbers(onGrid && BattleRow(static_cast<int>(i)) > 0);
       if (viewData.inBattle) actors.push_back({figures[i], pieces[i].animType});
     }
   };

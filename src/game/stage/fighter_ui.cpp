@@ -22,6 +22,9 @@ constexpr Vec2 kStandCloudOffset = WorldUnits(-0.3f, 0.5f);
 constexpr float kHitBoxWidth = 340;
 constexpr float kSelectionMargin = 40;
 constexpr float kSpentAlpha = 0.5f;
+// Under the feet, the numbers of a fighter in a row behind would cover the hats of the row in front, which reach past
+// its feet; raised this far, they clear them.
+constexpr float kRaisedNumbers = 190;
 
 bool IsDeath(AnimType type) { return type == AnimType::Die || type == AnimType::SufferAttackToDeath; }
 
@@ -71,6 +74,8 @@ void FighterUI::UpdateFighter(const FighterAnimPiece& piece, const ViewData& vie
   UpdateWearEquips(piece.equipIds);
   PlayAnim(piece.animType, piece.AnimNumber);
 }
+
+void FighterUI::RaiseNumbers(bool raised) { ui_.data.At(0, raised ? kRaisedNumbers : 0); }
 
 void FighterUI::ShowNumbers(const FighterAnimPiece& piece) {
   life = piece.life;

@@ -36,6 +36,8 @@ class FighterUI : public Component {
   // Forgets whoever it has shown before.
   void Reset();
   void UpdateFighter(const FighterAnimPiece& piece, const ViewData& viewData);
+  // Lifts the life and attack from under the feet to the shins, for a fighter who stands behind another row.
+  void RaiseNumbers(bool raised);
   void PlayAnim(AnimType animType, int animNumber);
   // The squash with which it eats, and answers a click.
   void Bounce();
