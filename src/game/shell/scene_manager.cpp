@@ -86,6 +86,8 @@ void SceneManager::LoadDatabaseScene() {
   FighterControl::Instance()->SetFightersActive(true);
 }
 
+void SceneManager::PrefetchBattleScene() { Prefetch(GetEngine().GetAssets(), views_.battleUI); }
+
 Routine SceneManager::LoadBattleScene() {
   AudioManager::Instance()->PlayAmbient();
   ShowOnly(views_.battleUI);

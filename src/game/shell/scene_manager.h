@@ -34,6 +34,8 @@ class SceneManager : public Singleton<SceneManager> {
   Routine LoadBattleScene();
   Routine LoadPrepareScene();
   Routine LoadStoryPanel();
+  // While the battle is announced, so that it can start on the beat.
+  void PrefetchBattleScene();
 
   // Covers the screen, which takes the pointer until FadeOut has uncovered it.
   Routine FadeIn(FadeMode mode);

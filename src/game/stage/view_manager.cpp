@@ -80,6 +80,7 @@ Routine ViewManager::StageNewRound(const ViewData& viewData) {
 }
 
 Routine ViewManager::StageBattleStart(const ViewData& viewData) {
+  SceneManager::Instance()->PrefetchBattleScene();
   BattleStartUI::Instance()->ShowBattleStartUI(viewData);
   AudioManager::Instance()->PlayAmbient();
   CameraManager::Instance()->ZoomIn();
