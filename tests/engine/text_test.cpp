@@ -82,6 +82,34 @@ TEST(Font, AnOutlineSurroundsItsGlyphEvenly) {
   EXPECT_NEAR(capital.top - capital.height, 0, 4) << "it stands on the baseline";
 }
 
+TEST(Font, GlyphsRasterisedSideBySideAreTheOnesRasterisedInTurn) {
+  Font font(EngineOptions().regularFont);
+  const std::u32string text = U"提灯行 Lantern Road, 夜市的灯笼亮了。Wayside Inn 野店";
+  std::vector<GlyphAtlas::Request> requests;
+  for (const char32_t code : text)
+    requests.push_back({&font, code, 28, code % 2 ? 3.f : 0.f, static_cast<int>(code % 4)});
+
+  GlyphAtlas inTurn, sideBySide;
+  sideBySide.Prepare(requests);
+  const int prepared = sideBySide.RasterCount();
+  EXPECT_GT(prepared, 20);
+  for (const GlyphAtlas::Request& request : requests) {
+    const AtlasGlyph& expected = inTurn.Find(request);
+    const AtlasGlyph& found = sideBySide.Find(request);
+    EXPECT_EQ(found.bounds.min, expected.bounds.min);
+    EXPECT_EQ(found.bounds.max, expected.bounds.max);
+    EXPECT_EQ(found.uv.min, expected.uv.min) << "placed in the same order";
+  }
+  EXPECT_EQ(sideBySide.RasterCount(), prepared) << "nothing was left to find one by one";
+  EXPECT_EQ(sideBySide.RasterCount(), inTurn.RasterCount());
+  font.OpenLanes(4);
+  for (const char32_t code : {U'灯', U'W'}) {
+    const GlyphBitmap own = font.Rasterize(code, 40, 2);
+    const GlyphBitmap lane = font.RasterizeIn(3, code, 40, 2);
+    EXPECT_EQ(lane.coverage, own.coverage);
+  }
+}
+
 class LabelTest : public testing::Test {
  protected:
   Label& NewLabel(std::string_view text, Vec2 box, float size = 50) {

@@ -80,7 +80,13 @@ GlyphBitmap Embolden(GlyphBitmap glyph, float pixels) {
 }  // namespace
 
 Font::Font(const std::string& file, float extraWeight)
-    : measuring_(Open(file)), drawing_(Open(file)), extraWeight_(extraWeight) {}
+    : file_(file), measuring_(Open(file)), extraWeight_(extraWeight) {
+  lanes_.push_back(Open(file));
+}
+
+void Font::OpenLanes(int count) {
+  while (static_cast<int>(lanes_.size()) < count) lanes_.push_back(Open(file_));
+}
 
 Font::Handle Font::Open(const std::string& file) {
   TTF_Init();
@@ -105,8 +111,8 @@ float Font::Advance(char32_t code) {
   return entry->second;
 }
 
-GlyphBitmap Font::Rasterize(char32_t code, int size, int outline) {
-  TTF_Font* font = drawing_.get();
+GlyphBitmap Font::RasterizeIn(int lane, char32_t code, int size, int outline) {
+  TTF_Font* font = lanes_[lane].get();
   TTF_SetFontOutline(font, 0);
   TTF_SetFontSize(font, size);
   int minX = 0, maxY = 0;

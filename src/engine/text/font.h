@@ -30,15 +30,21 @@ class Font {
   float Advance(char32_t code);
 
   // The glyph with an em of `size` pixels, grown on every side by `outline` pixels. Empty for a blank.
-  GlyphBitmap Rasterize(char32_t code, int size, int outline);
+  GlyphBitmap Rasterize(char32_t code, int size, int outline) { return RasterizeIn(0, code, size, outline); }
+
+  // Lanes let several threads rasterise at once, each in its own lane; lane 0 is the one Rasterize uses. Open them on
+  // one thread, before the others start.
+  void OpenLanes(int count);
+  GlyphBitmap RasterizeIn(int lane, char32_t code, int size, int outline);
 
  private:
   using Handle = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
 
   static Handle Open(const std::string& file);
 
+  std::string file_;
   Handle measuring_;
-  Handle drawing_;
+  std::vector<Handle> lanes_;  // For drawing.
   float extraWeight_;
   std::unordered_map<char32_t, float> advances_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/text/font.h"
 
@@ -12,6 +13,10 @@ namespace {
 // outer one keeps filtering away from the neighbours.
 constexpr int kMargin = 2;
 constexpr int kShelfHeightStep = 8;
+
+// Threads that rasterise new glyphs side by side, and how many glyphs make a thread worth starting.
+constexpr int kLanes = 4;
+constexpr int kGlyphsPerLane = 6;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -51,18 +56,49 @@ Bitmap WhiteWithMargin(const GlyphBitmap& glyph) {
 
 }  // namespace
 
-const AtlasGlyph& GlyphAtlas::Find(Font& font, char32_t code, float size, float outline, int shift) {
-  const int oversampling = size <= kLargestFineSize ? kSubpixels : 1;
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Request& request) {
+  const int oversampling = request.size <= kLargestFineSize ? kSubpixels : 1;
   const auto samples = [oversampling](float pixels) { return std::max(Round(pixels * oversampling), 1); };
-  const Key key{.font = &font,
-                .code = code,
-                .oversampling = oversampling,
-                .size = samples(size),
-                .outline = outline > 0 ? samples(std::min(outline, size / 2)) : 0,
-                .shift = shift};
+  return {.font = request.font,
+          .code = request.code,
+          .oversampling = oversampling,
+          .size = samples(request.size),
+          .outline = request.outline > 0 ? samples(std::min(request.outline, request.size / 2)) : 0,
+          .shift = request.shift};
+}
+
+const AtlasGlyph& GlyphAtlas::Find(const Request& request) {
+  const Key key = KeyOf(request);
   auto found = glyphs_.find(key);
-  if (found == glyphs_.end()) found = glyphs_.emplace(key, Add(key)).first;
+  if (found == glyphs_.end()) {
+    found = glyphs_.emplace(key, Add(key, key.font->Rasterize(key.code, key.size, key.outline))).first;
+  }
   return found->second;
+}
+
+void GlyphAtlas::Prepare(const std::vector<Request>& requests) {
+  std::vector<Key> missing;
+  for (const Request& request : requests) {
+    const Key key = KeyOf(request);
+    if (!glyphs_.contains(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+  }
+  const int lanes = std::clamp(static_cast<int>(missing.size()) / kGlyphsPerLane, 1, kLanes);
+  if (lanes == 1) return;  // Finding them one by one is as quick.
+
+  for (const Key& key : missing) key.font->OpenLanes(lanes);
+  std::vector<GlyphBitmap> rasterised(missing.size());
+  const auto rasterise = [&](int lane) {
+    for (std::size_t i = lane; i < missing.size(); i += lanes) {
+      rasterised[i] = missing[i].font->RasterizeIn(lane, missing[i].code, missing[i].size, missing[i].outline);
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int lane = 1; lane < lanes; ++lane) helpers.emplace_back(rasterise, lane);
+    rasterise(0);
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    glyphs_.emplace(missing[i], Add(missing[i], std::move(rasterised[i])));
 }
 
 void GlyphAtlas::ClearIfFull() {
@@ -73,9 +109,8 @@ void GlyphAtlas::ClearIfFull() {
   ++generation_;
 }
 
-AtlasGlyph GlyphAtlas::Add(const Key& key) {
+AtlasGlyph GlyphAtlas::Add(const Key& key, GlyphBitmap glyph) {
   ++rasterCount_;
-  GlyphBitmap glyph = key.font->Rasterize(key.code, key.size, key.outline);
   if (glyph.coverage.empty()) return {};
   if (key.oversampling > 1) {
     glyph.left += key.shift;

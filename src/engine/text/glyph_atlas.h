@@ -11,6 +11,7 @@
 namespace lantern::engine {
 
 class Font;
+struct GlyphBitmap;
 
 // A glyph's picture in the atlas.
 struct AtlasGlyph {
@@ -32,7 +33,18 @@ class GlyphAtlas {
   static constexpr int kPageBudget = 4;
 
   // `size` and `outline` are in pixels. `shift` moves a small glyph to the right by that many subpixels.
-  const AtlasGlyph& Find(Font& font, char32_t code, float size, float outline, int shift);
+  struct Request {
+    Font* font;
+    char32_t code;
+    float size;
+    float outline;
+    int shift;
+  };
+
+  const AtlasGlyph& Find(const Request& request);
+  // Rasterises the glyphs that are not in the atlas yet all at once, on several threads, so that finding them is
+  // quick. A text that appears with many new glyphs asks first.
+  void Prepare(const std::vector<Request>& requests);
   const std::shared_ptr<Texture>& Page(int index) const { return pages_[index]; }
 
   // Forgets everything when the pages have outgrown their budget. Call it before finding the glyphs of a text.
@@ -63,7 +75,8 @@ class GlyphAtlas {
     int height;
   };
 
-  AtlasGlyph Add(const Key& key);
+  static Key KeyOf(const Request& request);
+  AtlasGlyph Add(const Key& key, GlyphBitmap glyph);
   PixelSize Reserve(PixelSize size);
 
   std::map<Key, AtlasGlyph> glyphs_;

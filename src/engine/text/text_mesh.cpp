@@ -71,6 +71,7 @@ void TextMesh::Build(const TextLayout& layout, float outlineWidth, Raster raster
   outlines_.clear();
   fills_.clear();
   sprites_.clear();
+  std::vector<GlyphSpot> fills, outlines;
   for (size_t index = 0; index < layout.characters.size(); ++index) {
     const PlacedCharacter& character = layout.characters[index];
     if (character.styled.sprite) {
@@ -78,15 +79,29 @@ void TextMesh::Build(const TextLayout& layout, float outlineWidth, Raster raster
       sprites_.push_back({index, Sprite("inline/" + std::to_string(*character.styled.sprite)),
                           Rect::Around(middle * raster.scale, Vec2(kSpriteSide * character.size * raster.scale))});
     } else if (!IsControl(character.styled.code)) {
-      if (const auto fill = PlaceGlyph(character, index, 0, fonts)) fills_.push_back(*fill);
-      if (outlineWidth <= 0) continue;
-      if (const auto outline = PlaceGlyph(character, index, outlineWidth, fonts)) outlines_.push_back(*outline);
+      fills.push_back(SpotOf(character, index, 0, fonts));
+      if (outlineWidth > 0) outlines.push_back(SpotOf(character, index, outlineWidth, fonts));
+    }
+  }
+  std::vector<GlyphAtlas::Request> requests;
+  for (const std::vector<GlyphSpot>* spots : {&fills, &outlines}) {
+    for (const GlyphSpot& spot : *spots) requests.push_back(spot.request);
+  }
+  fonts.Atlas().Prepare(requests);
+  for (const auto& [spots, quads] : {std::pair(&fills, &fills_), std::pair(&outlines, &outlines_)}) {
+    for (const GlyphSpot& spot : *spots) {
+      const AtlasGlyph& glyph = fonts.Atlas().Find(spot.request);
+      if (glyph.bounds.Empty()) continue;
+      quads->push_back({spot.character,
+                        glyph.page,
+                        {spot.pen + glyph.bounds.min * spot.stretch, spot.pen + glyph.bounds.max * spot.stretch},
+                        glyph.uv});
     }
   }
 }
 
-std::optional<TextMesh::GlyphQuad> TextMesh::PlaceGlyph(const PlacedCharacter& character, size_t index,
-                                                        float outlineWidth, Fonts& fonts) const {
+TextMesh::GlyphSpot TextMesh::SpotOf(const PlacedCharacter& character, size_t index, float outlineWidth,
+                                     Fonts& fonts) const {
   const float scale = builtFor_->scale;
   const float size = character.size * scale;
   const float stretch = std::max(size / GlyphAtlas::kLargestSize, 1.f);
@@ -100,11 +115,11 @@ std::optional<TextMesh::GlyphQuad> TextMesh::PlaceGlyph(const PlacedCharacter& c
     pen = {std::floor(x), std::round(pen.y)};
     shift = static_cast<int>((x - pen.x) * steps);
   }
-
-  const AtlasGlyph& glyph = fonts.Atlas().Find(fonts.Face(character.styled.bold), character.styled.code, size / stretch,
-                                               outlineWidth * scale / stretch, shift);
-  if (glyph.bounds.Empty()) return std::nullopt;
-  return GlyphQuad{index, glyph.page, {pen + glyph.bounds.min * stretch, pen + glyph.bounds.max * stretch}, glyph.uv};
+  return {index,
+          pen,
+          stretch,
+          {&fonts.Face(character.styled.bold), character.styled.code, size / stretch, outlineWidth * scale / stretch,
+           shift}};
 }
 
 void TextMesh::Paint(const Painter& painter, const TextLayout& layout, const TextPaint& paint, Fonts& fonts) const {

@@ -6,6 +6,7 @@
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/sprite.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace lantern::engine {
 
@@ -57,8 +58,14 @@ class TextMesh {
 
   Raster ChooseRaster(const Transform& toPixels, float emSize) const;
   void Build(const TextLayout& layout, float outlineWidth, Raster raster, Fonts& fonts);
-  std::optional<GlyphQuad> PlaceGlyph(const PlacedCharacter& character, size_t index, float outlineWidth,
-                                      Fonts& fonts) const;
+  // Where a glyph goes, and which glyph.
+  struct GlyphSpot {
+    size_t character;
+    Vec2 pen;
+    float stretch;
+    GlyphAtlas::Request request;
+  };
+  GlyphSpot SpotOf(const PlacedCharacter& character, size_t index, float outlineWidth, Fonts& fonts) const;
   void Paint(const Painter& painter, const TextLayout& layout, const TextPaint& paint, Fonts& fonts) const;
 
   std::optional<Raster> builtFor_;
