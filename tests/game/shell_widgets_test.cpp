@@ -78,6 +78,17 @@ TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   scenes.StartRoutine(scenes.LoadPrepareScene());
   EXPECT_TRUE(assets.IsDecoding("backdrops/market"));
   EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels", "Covers/LoadPage"));
+
+  // The cover waits for them, a second at most.
+  scenes.StartRoutine(scenes.FadeOut(FadeMode::Plain));
+  int framesCovered = 0;
+  for (; assets.IsDecoding() && framesCovered < 25; ++framesCovered) {
+    game.Wait(1.f / 30);
+    EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  }
+  EXPECT_GT(framesCovered, 0);
+  game.Wait(1.7f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels"));
 }
 
 TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
