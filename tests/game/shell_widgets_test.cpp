@@ -60,7 +60,7 @@ TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
 }
 
 // In a window the large pictures are decoded beside the frames. The screens of a view listen only while it is shown,
-// and the reply player plays the view's record at once, so the view may not wait for its backdrop.
+// and the reply player plays the view's record soon after the switch, so the view may not wait for its backdrop.
 TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
