@@ -167,7 +167,11 @@ TEST_F(StoreLogin, LastsUntilTheLogoutAndLogsNoKeys) {
   config.tapClientToken = "secret-token";
   std::string log;
   const LogHook hook([&](LogLevel, std::string_view line) { log += line; });
+  // What a save of the login that a kill cut short left beside it; no process has that number.
+  const std::filesystem::path cutShort = LoginFile().string() + ".999999999.new";
+  WriteBytes(cutShort, "{");
   Launch();
+  EXPECT_FALSE(std::filesystem::exists(cutShort));
   ASSERT_TRUE(AsksForLogin());
   Press("TitlePage/LogIn");
   EXPECT_FALSE(AsksForLogin());

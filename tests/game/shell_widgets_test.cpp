@@ -59,6 +59,38 @@ TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }
 
+// In a window the large pictures are decoded beside the frames. The screens of a view listen only while it is shown,
+// and the reply player plays the view's record soon after the switch, so the view may not wait for its backdrop.
+TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  TestGame game({.realWindow = true});
+  SceneManager& scenes = *SceneManager::Instance();
+  const Assets& assets = game.GetEngine().GetAssets();
+  ASSERT_FALSE(assets.IsReady("backdrops/database") || assets.IsReady("backdrops/market"));
+
+  scenes.LoadDatabaseScene();
+  EXPECT_TRUE(assets.IsDecoding("backdrops/database"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("Database"));
+
+  scenes.StartRoutine(scenes.FadeIn(FadeMode::Plain));
+  game.Wait(0.7f);
+  scenes.StartRoutine(scenes.LoadPrepareScene());
+  EXPECT_TRUE(assets.IsDecoding("backdrops/market"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels", "Covers/LoadPage"));
+
+  // The cover waits for them, a second at most.
+  scenes.StartRoutine(scenes.FadeOut(FadeMode::Plain));
+  int framesCovered = 0;
+  for (; assets.IsDecoding() && framesCovered < 25; ++framesCovered) {
+    game.Wait(1.f / 30);
+    EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  }
+  EXPECT_GT(framesCovered, 0);
+  game.Wait(1.7f);
+  EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels"));
+}
+
 TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   TestGame game;
   SceneManager& scenes = *SceneManager::Instance();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.6f;
 constexpr float kDoorsOpenSeconds = 1.3f;
-// How long a switch or a cover waits at most for pictures still being decoded.
+// How long a cover waits at most for the pictures behind it.
 constexpr float kMostSecondsForPictures = 1;
 
 // Every large picture that shows with `node`, however `node` itself is set.
@@ -44,15 +44,10 @@ SceneManager::SceneManager(const Views& views)
       rightDoor_(AddDoor(wipe_, "ui/door_right", 0.5f)) {}
 
 void SceneManager::ShowOnly(Node& view) {
-  switching_.Stop();
-  const bool titleShows = &view == &views_.titlePageUI || &view == &views_.mainMenuUI;
+  // The view shows at once, as its screens listen only while shown; a cover over it waits for these.
   Prefetch(GetEngine().GetAssets(), view);
-  if (titleShows) Prefetch(GetEngine().GetAssets(), views_.titleScene);
-  if (!GetEngine().GetAssets().IsDecoding()) return SwitchTo(view);
-  switching_ = StartRoutine([](SceneManager& self, Node& view) -> Routine {
-    co_await WaitForPictures(self.GetEngine());
-    self.SwitchTo(view);
-  }(*this, view));
+  if (&view == &views_.titlePageUI || &view == &views_.mainMenuUI) Prefetch(GetEngine().GetAssets(), views_.titleScene);
+  SwitchTo(view);
 }
 
 void SceneManager::SwitchTo(Node& view) {

@@ -45,8 +45,7 @@ class SceneManager : public Singleton<SceneManager> {
 
  private:
   void Start() override { LoadTitlePage(); }
-  // Hides the tips and every view but this one. The switch waits a moment for the view's large pictures, so that it
-  // does not show without them.
+  // Hides the tips and every view but this one, and starts on the view's large pictures.
   void ShowOnly(Node& view);
   void SwitchTo(Node& view);
   void SlideDoors(bool shut, float seconds);
@@ -57,7 +56,6 @@ class SceneManager : public Singleton<SceneManager> {
   Node& leftDoor_;
   Node& rightDoor_;
   RoutineHandle uncovering_;
-  RoutineHandle switching_;
 };
 
 }  // namespace lantern::game
