@@ -1,6 +1,7 @@
 #include "engine/render/bitmap_ops.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,9 @@
 
 namespace lantern::engine {
 namespace {
+
+// Far beyond any picture of the game, and small enough that a broken header asks for no absurd amount of memory.
+constexpr int kLargestPngSide = 16384;
 
 int Pitch(const Bitmap& bitmap) { return bitmap.size.x * static_cast<int>(sizeof(Pixel)); }
 
@@ -55,15 +59,20 @@ std::optional<PixelSize> ReadPngSize(const std::string& file) {
   return PixelSize(SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1]));
 }
 
+// Decodes straight into the bitmap: a backdrop weighs 15 MB, and a copy on the way would double what a load needs.
 std::optional<Bitmap> ReadPng(const std::string& file) {
-  SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  static_assert(sizeof(Pixel) == PNG_IMAGE_PIXEL_SIZE(PNG_FORMAT_RGBA));
+  const PixelSize size(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (size.x > kLargestPngSide || size.y > kLargestPngSide) {
+    png_image_free(&image);
+    return std::nullopt;
   }
-  if (!surface) return std::nullopt;
-  Bitmap bitmap({surface->w, surface->h});
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap));
+  Bitmap bitmap(size);
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
   return bitmap;
 }
 
