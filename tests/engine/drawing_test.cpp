@@ -214,16 +214,34 @@ TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {
   assets.reset();
 }
 
+// The bytes of a file whose header claims a picture of about a million pixels to a side, which would not fit in memory.
+std::string WithVastHeader(std::string png) {
+  constexpr std::size_t kHeaderChunk = 12, kHeaderLength = 17;  // Its name, then the size, then its check.
+  for (const std::size_t offset : {kHeaderChunk + 4, kHeaderChunk + 8})
+    png.replace(offset, 4, std::string_view("\x00\x0f\x42\x3f", 4));
+  std::uint32_t check = 0xffffffff;
+  for (std::size_t i = kHeaderChunk; i < kHeaderChunk + kHeaderLength; ++i) {
+    check ^= static_cast<std::uint8_t>(png[i]);
+    for (int bit = 0; bit < 8; ++bit) check = check >> 1 ^ (check & 1 ? 0xedb88320 : 0);
+  }
+  check = ~check;
+  for (int i = 0; i < 4; ++i) png[kHeaderChunk + kHeaderLength + i] = static_cast<char>(check >> (24 - 8 * i));
+  return png;
+}
+
 TEST_F(DrawingTest, AMissingOrBrokenPictureIsLoggedOnceAndDrawsNothing) {
   AddMarkedPicture("cut", {64, 64});
+  test::WriteBytes(FileOf("vast"), WithVastHeader(test::ReadBytes(FileOf("cut"))));
   test::WriteBytes(FileOf("cut"), test::ReadBytes(FileOf("cut")).substr(0, 40));
   test::WriteBytes(FileOf("junk"), "no picture");
-  world_.Add().Sized(200, 200).With<Image>("absent").With<Image>("cut").With<Image>("junk");
+  world_.Add().Sized(200, 200).With<Image>("absent").With<Image>("cut").With<Image>("junk").With<Image>("vast");
   EXPECT_EQ(Seen(0, 0), kDark);
   EXPECT_EQ(Seen(0, 0), kDark);
+  EXPECT_EQ(assets_.SizeOf("vast"), Vec2(0));
   EXPECT_THAT(logged_, ElementsAre(testing::AllOf(HasSubstr("Missing"), HasSubstr("absent.png")),
                                    testing::AllOf(HasSubstr("Broken"), HasSubstr("cut.png")),
-                                   testing::AllOf(HasSubstr("Broken"), HasSubstr("junk.png"))));
+                                   testing::AllOf(HasSubstr("Broken"), HasSubstr("junk.png")),
+                                   testing::AllOf(HasSubstr("Broken"), HasSubstr("vast.png"))));
 }
 
 TEST_F(DrawingTest, ASheetIsListedByPositionAndKeepsItsGaps) {

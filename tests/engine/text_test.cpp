@@ -282,19 +282,32 @@ TEST_F(LabelTest, ALargerWindowGetsLargerGlyphsForTheSameLayout) {
   EXPECT_EQ(fonts_.LayoutCount(), 1);
 }
 
-TEST_F(LabelTest, AFullAtlasStartsAfreshAndTextOnShowComesBack) {
+TEST_F(LabelTest, AFullAtlasLetsGoOfItsOldestPageAndTextOnShowComesBack) {
   Label& giant = NewLabel("", {}, 1500);
   NewLabel("stays", {});
-  for (char32_t code = U'\u9F00'; fonts_.Atlas().Generation() == 0; ++code) {
+  DrawFrames(1);
+  const std::shared_ptr<Texture> oldest = fonts_.Atlas().Page(0);
+  char32_t code = U'\u9F00';
+  for (; fonts_.Atlas().Generation() == 0; ++code) {
     ASSERT_LT(code, U'\u9FA0');
     giant.SetText(EncodeUtf8({&code, 1}));
     DrawFrames(1);
   }
+  ASSERT_EQ(fonts_.Atlas().PageCount(), GlyphAtlas::kPageBudget);
+  EXPECT_NE(fonts_.Atlas().Page(0), oldest);
+
+  // The glyph last drawn is on the newest page, which stays.
+  const int rasters = fonts_.Atlas().RasterCount();
+  --code;
+  giant.SetText(EncodeUtf8({&code, 1}));
+  DrawFrames(1);
+  EXPECT_EQ(fonts_.Atlas().RasterCount(), rasters);
+
   giant.SetText("");
   const DrawList& frame = DrawFrames(1);
-  ASSERT_EQ(fonts_.Atlas().PageCount(), 1);
-  EXPECT_EQ(frame.batches.at(0).texture, fonts_.Atlas().Page(0));
+  EXPECT_EQ(frame.batches.at(0).texture, fonts_.Atlas().Page(fonts_.Atlas().PageCount() - 1));
   EXPECT_EQ(frame.vertices.size(), 5 * 4u);
+  EXPECT_EQ(fonts_.Atlas().PageCount(), GlyphAtlas::kPageBudget);
 }
 
 TEST_F(LabelTest, AnyJumbleOfTagsAndBrokenBytesDraws) {

@@ -14,6 +14,9 @@
 namespace lantern::engine {
 namespace {
 
+// Far beyond any picture of the game, and small enough that a broken header asks for no absurd amount of memory.
+constexpr int kLargestPngSide = 16384;
+
 int Pitch(const Bitmap& bitmap) { return bitmap.size.x * static_cast<int>(sizeof(Pixel)); }
 
 Pixel Average(const std::array<Pixel, 4>& pixels) {
@@ -56,18 +59,21 @@ std::optional<PixelSize> ReadPngSize(const std::string& file) {
   return PixelSize(SDL_SwapBE32(size[0]), SDL_SwapBE32(size[1]));
 }
 
+// Decodes straight into the bitmap: a backdrop weighs 15 MB, and a copy on the way would double what a load needs. The
+// simplified reader keeps all its state in `image`, so pictures can be read on several threads at once.
 std::optional<Bitmap> ReadPng(const std::string& file) {
-  // The simplified reader keeps all its state in `image`, so pictures can be read on several threads at once.
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
-  Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
   static_assert(sizeof(Pixel) == PNG_IMAGE_PIXEL_SIZE(PNG_FORMAT_RGBA));
-  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), Pitch(bitmap), nullptr)) {
+  const PixelSize size(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (size.x > kLargestPngSide || size.y > kLargestPngSide) {
     png_image_free(&image);
     return std::nullopt;
   }
+  Bitmap bitmap(size);
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
   return bitmap;
 }
 

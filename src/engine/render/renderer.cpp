@@ -45,9 +45,11 @@ bool Renderer::Shows(const DrawList& frame) const {
 }
 
 void Renderer::Present(const DrawList& frame) {
+  const bool unchanged = Shows(frame);
+  // Copies of textures that are gone, also of those that only the last frame held, are let go before any is made.
+  if (!unchanged) shown_ = frame;
   std::erase_if(uploads_, [](const Upload& upload) { return upload.source.expired(); });
-  if (Shows(frame)) return;
-  shown_ = frame;
+  if (unchanged) return;
 
   if (frame.size == OutputSize()) {
     canvas_.reset();

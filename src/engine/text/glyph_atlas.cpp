@@ -101,11 +101,16 @@ void GlyphAtlas::Prepare(const std::vector<Request>& requests) {
     glyphs_.emplace(missing[i], Add(missing[i], std::move(rasterised[i])));
 }
 
-void GlyphAtlas::ClearIfFull() {
-  if (PageCount() <= kPageBudget) return;
-  glyphs_.clear();
-  pages_.clear();
-  shelves_.clear();
+void GlyphAtlas::TrimIfFull() {
+  const int dropped = PageCount() - kPageBudget;
+  if (dropped <= 0) return;
+  for (auto entry = glyphs_.begin(); entry != glyphs_.end();) {
+    AtlasGlyph& glyph = entry->second;
+    const bool blank = glyph.bounds.Empty();  // On no page.
+    if (!blank) glyph.page -= dropped;
+    entry = blank || glyph.page >= 0 ? std::next(entry) : glyphs_.erase(entry);
+  }
+  pages_.erase(pages_.begin(), pages_.begin() + dropped);
   ++generation_;
 }
 

@@ -21,7 +21,7 @@ struct AtlasGlyph {
 };
 
 // Every glyph that has been drawn, white, packed into a few large textures so that many labels share one draw.
-// When the textures are full it starts afresh, and what is still on show comes back in.
+// When the textures are full it lets go of the oldest, and what of it is still on show comes back in on the newest.
 class GlyphAtlas {
  public:
   // Small glyphs are sized and placed in fractions of a pixel, which keeps the letters of a word evenly spaced.
@@ -29,8 +29,9 @@ class GlyphAtlas {
   static constexpr float kLargestFineSize = 40;
   // Anything larger is stretched from this.
   static constexpr float kLargestSize = 512;
+  // A page weighs 16 MB, in the renderer's copy.
   static constexpr int kPageSide = 2048;
-  static constexpr int kPageBudget = 4;
+  static constexpr int kPageBudget = 2;
 
   // `size` and `outline` are in pixels. `shift` moves a small glyph to the right by that many subpixels.
   struct Request {
@@ -47,9 +48,10 @@ class GlyphAtlas {
   void Prepare(const std::vector<Request>& requests);
   const std::shared_ptr<Texture>& Page(int index) const { return pages_[index]; }
 
-  // Forgets everything when the pages have outgrown their budget. Call it before finding the glyphs of a text.
-  void ClearIfFull();
-  // Changes with each clearing. Glyphs found under an earlier generation are void.
+  // Forgets the oldest pages and their glyphs when the pages have outgrown their budget. Call it before finding the
+  // glyphs of a text.
+  void TrimIfFull();
+  // Changes with each trimming. Glyphs found under an earlier generation are void.
   int Generation() const { return generation_; }
 
   int PageCount() const { return static_cast<int>(pages_.size()); }

@@ -40,7 +40,7 @@ void TextMesh::Draw(const Painter& painter, Vec2 topLeft, const TextLayout& layo
   if (toPixels.Flat()) return;
   toPixels.origin = toPixels.Apply(topLeft);
 
-  fonts.Atlas().ClearIfFull();
+  fonts.Atlas().TrimIfFull();
   Raster raster = ChooseRaster(toPixels, layout.size);
   raster.atlasGeneration = fonts.Atlas().Generation();
   if (builtFor_ != raster) Build(layout, paint.outlineWidth, raster, fonts);

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "measurements.h"
@@ -34,12 +35,16 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   using namespace lantern::bench;
-  const std::map<std::string, bool (*)()> measurements{
-      {"launch", MeasureLaunch}, {"frames", MeasureFrames}, {"switches", MeasureSwitches}, {"memory", MeasureMemory}};
+  int runs = kMemoryRuns;
+  const std::map<std::string, std::function<bool()>> measurements{{"launch", MeasureLaunch},
+                                                                  {"frames", MeasureFrames},
+                                                                  {"switches", MeasureSwitches},
+                                                                  {"memory", [&] { return MeasureMemory(runs); }}};
 
   CLI::App app("Measures the game in a real window, and fails when a figure is over its limit");
   std::string name;
   app.add_option("measurement", name)->required()->check(CLI::IsMember(measurements));
+  app.add_option("--runs", runs, "Story runs for the memory measurement")->check(CLI::Range(kFewestMemoryRuns, 1000));
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -11,7 +11,10 @@ namespace lantern::bench {
 bool MeasureLaunch();
 bool MeasureFrames();
 bool MeasureSwitches();
-bool MeasureMemory();
+// Growth compares the runs after the first five with the last five, so there must be at least fifteen.
+inline constexpr int kMemoryRuns = 20;
+inline constexpr int kFewestMemoryRuns = 15;
+bool MeasureMemory(int runs);
 
 // The whole game in a real window that fills the screen.
 test::GameSetup InWindow(Language language, float frameSeconds);

@@ -1,4 +1,4 @@
-// Resident memory over twenty story runs, played with the pointer in one window.
+// Resident memory over twenty story runs, or as many as asked for, played with the pointer in one window.
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -13,7 +13,6 @@ namespace {
 
 using namespace test;
 
-constexpr int kRuns = 20;
 constexpr int kStories = 3;
 constexpr double kMostMegabytes = 400;
 // Single readings wander by about this much, with what happens to be cached.
@@ -48,12 +47,11 @@ class HurriedGame : public TestGame {
 
 }  // namespace
 
-bool MeasureMemory() {
-  fmt::print("Resident memory over {} runs, in MB (limit {}; growth {})\n", kRuns, kMostMegabytes,
-             kMostGrowthMegabytes);
+bool MeasureMemory(int runs) {
+  fmt::print("Resident memory over {} runs, in MB (limit {}; growth {})\n", runs, kMostMegabytes, kMostGrowthMegabytes);
   HurriedGame game;
   std::vector<double> afterRun;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < runs; ++run) {
     game.StartStory(run % kStories);
     for (PointerPlayer player(game); CampaignManager::Instance()->campaignIsOn();) player.PlayTurn();
     game.Wait(30);
@@ -66,9 +64,9 @@ bool MeasureMemory() {
     return Median({afterRun.begin() + run, afterRun.begin() + run + kRunsCompared});
   };
   const bool small = Report("peak", Megabytes("VmHWM:"), kMostMegabytes);
-  const bool steady =
-      Report("growth, runs 6-10 to runs 16-20", medianFrom(kRuns - kRunsCompared) - medianFrom(kRunsCompared),
-             kMostGrowthMegabytes, fmt::format("after each run: {:.0f}", fmt::join(afterRun, " ")));
+  const bool steady = Report(fmt::format("growth, runs 6-10 to runs {}-{}", runs - kRunsCompared + 1, runs),
+                             medianFrom(runs - kRunsCompared) - medianFrom(kRunsCompared), kMostGrowthMegabytes,
+                             fmt::format("after each run: {:.0f}", fmt::join(afterRun, " ")));
   return small && steady;
 }
 
