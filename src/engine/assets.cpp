@@ -30,7 +30,8 @@ constexpr int kLevelCount = 4;
 constexpr float kSmallestSmoothScale = 0.59f;
 
 constexpr double kKeepUnusedSeconds = 10;
-// Textures up to this size are kept for good: they weigh little, and come by the hundred when a screen opens.
+// Textures up to this size, once drawn, are kept for good: they weigh little, and come by the hundred when a screen
+// opens. The copies made beside one asked for go after a while unless they are drawn.
 constexpr int kSmallTexturePixels = 256 * 256;
 
 constexpr std::size_t kMaxSheetPositions = 1000;
@@ -182,6 +183,7 @@ struct Assets::Picture {
   struct Level {
     std::shared_ptr<Texture> texture;
     double lastUsed = 0;
+    bool drawn = false;  // A copy made beside the one asked for may never be.
   };
 
   bool examined = false;
@@ -252,6 +254,7 @@ std::shared_ptr<Texture> Assets::TextureOf(Sprite sprite, float scale) {
     for (const int nearby : {level - distance, level + distance}) {
       if (nearby < 0 || nearby >= kLevelCount || !picture.levels[nearby].texture) continue;
       picture.levels[nearby].lastUsed = now_;
+      picture.levels[nearby].drawn = true;
       return picture.levels[nearby].texture;
     }
   }
@@ -332,7 +335,7 @@ void Assets::ReleaseUnused(double now) {
   for (Picture& picture : pictures_) {
     for (Picture::Level& level : picture.levels) {
       if (!level.texture || now - level.lastUsed < kKeepUnusedSeconds) continue;
-      if (level.texture->Size().x * level.texture->Size().y > kSmallTexturePixels) level.texture.reset();
+      if (!level.drawn || level.texture->Size().x * level.texture->Size().y > kSmallTexturePixels) level = {};
     }
   }
 }

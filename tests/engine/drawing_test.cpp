@@ -154,6 +154,15 @@ TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
   assets_.FinishDecoding();
   EXPECT_EQ(assets_.TextureOf("large", 1)->Size(), PixelSize(1600, 800));
   EXPECT_THAT(logged_, testing::IsEmpty());
+
+  // A small copy that is drawn stays; one only made beside it goes.
+  AddMarkedPicture("icon", {512, 512});
+  AddMarkedPicture("seal", {512, 512});
+  const std::weak_ptr<Texture> icon = assets_.TextureOf("icon", 0.25f);
+  assets_.TextureOf("seal", 1);
+  assets_.ReleaseUnused(40);
+  EXPECT_FALSE(icon.expired());
+  EXPECT_FALSE(assets_.IsReady("seal"));
 }
 
 TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedInTheFrame) {
