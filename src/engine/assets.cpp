@@ -30,9 +30,11 @@ constexpr int kLevelCount = 4;
 constexpr float kSmallestSmoothScale = 0.59f;
 
 constexpr double kKeepUnusedSeconds = 10;
-// Textures up to this size, once drawn, are kept for good: they weigh little, and come by the hundred when a screen
-// opens. The copies made beside one asked for go after a while unless they are drawn.
+// Textures up to this size, once drawn, are kept much longer: they weigh little, and come by the hundred when a screen
+// opens. Kept for good, they would add up over long play. The copies made beside one asked for go after the shorter
+// while unless they are drawn.
 constexpr int kSmallTexturePixels = 256 * 256;
+constexpr double kKeepUnusedSmallSeconds = 120;
 
 constexpr std::size_t kMaxSheetPositions = 1000;
 
@@ -335,7 +337,8 @@ void Assets::ReleaseUnused(double now) {
   for (Picture& picture : pictures_) {
     for (Picture::Level& level : picture.levels) {
       if (!level.texture || now - level.lastUsed < kKeepUnusedSeconds) continue;
-      if (!level.drawn || level.texture->Size().x * level.texture->Size().y > kSmallTexturePixels) level = {};
+      const bool small = level.texture->Size().x * level.texture->Size().y <= kSmallTexturePixels;
+      if (!small || !level.drawn || now - level.lastUsed >= kKeepUnusedSmallSeconds) level = {};
     }
   }
 }

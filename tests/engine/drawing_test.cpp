@@ -155,7 +155,7 @@ TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
   EXPECT_EQ(assets_.TextureOf("large", 1)->Size(), PixelSize(1600, 800));
   EXPECT_THAT(logged_, testing::IsEmpty());
 
-  // A small copy that is drawn stays; one only made beside it goes.
+  // A small copy that is drawn stays much longer; one only made beside it goes.
   AddMarkedPicture("icon", {512, 512});
   AddMarkedPicture("seal", {512, 512});
   const std::weak_ptr<Texture> icon = assets_.TextureOf("icon", 0.25f);
@@ -163,6 +163,8 @@ TEST_F(DrawingTest, UsesAHalvedCopyWhenSmallAndLetsLargeUnusedOnesGo) {
   assets_.ReleaseUnused(40);
   EXPECT_FALSE(icon.expired());
   EXPECT_FALSE(assets_.IsReady("seal"));
+  assets_.ReleaseUnused(200);
+  EXPECT_TRUE(icon.expired()) << "after a long while unused";
 }
 
 TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedInTheFrame) {
