@@ -2,7 +2,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
+
+#include "engine/render/bitmap_ops.h"
 
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -19,6 +22,7 @@ namespace {
 using namespace test;
 
 constexpr double kLongestFrameMilliseconds = 50;
+constexpr int kFramesMissingPictures = 0;
 constexpr float kFrameSeconds = 1.f / 30;
 constexpr int kMoneyHouseDialog = 100;
 constexpr int kGambleHouseDialog = 200;
@@ -32,11 +36,16 @@ class Tour : public TestGame {
 
   void Stop(std::string_view name, const std::function<void()>& act, float staySeconds = 1) {
     longest_ = {};
+    framesMissing_ = 0;
+    framesHeld_ = 0;
+    stop_ = name;
     act();
     Wait(staySeconds);
     kept &= Report(name, longest_.wall, kLongestFrameMilliseconds,
                    fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}", longest_.mainThread,
                                longest_.step, longest_.drawList, longest_.present));
+    kept &= Report("  frames shown without a picture", framesMissing_, kFramesMissingPictures,
+                   fmt::format("{} held back while pictures were decoded", framesHeld_));
     Screenshot(name);
   }
   void Open(std::string_view name, std::string_view button, float staySeconds = 1) {
@@ -71,7 +80,13 @@ class Tour : public TestGame {
     const double stepped = watch.Elapsed().mainThread;
     const DrawList& list = GetEngine().BuildDrawList();
     const double listed = watch.Elapsed().mainThread;
-    GetEngine().GetWindow().Present(list);
+    // As Engine::Draw does. A frame shown without a picture is kept, to look at.
+    if (GetEngine().HoldsBack()) {
+      ++framesHeld_;
+    } else {
+      GetEngine().GetWindow().Present(list);
+      if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
+    }
     const Cost cost = watch.Elapsed();
     if (cost.wall > longest_.wall) longest_.wall = cost.wall;
     if (cost.mainThread > longest_.mainThread) {
@@ -81,7 +96,17 @@ class Tour : public TestGame {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(dt * 1000 - cost.wall));
   }
 
+  void NoteMissingPictures(const DrawList& list) {
+    if (const char* folder = std::getenv("LANTERN_SHOTS"); folder && framesMissing_ == 0) {
+      WritePng(GetEngine().GetWindow().Capture(list), fmt::format("{}/{} missing.png", folder, stop_));
+    }
+    ++framesMissing_;
+  }
+
   Frame longest_;
+  int framesMissing_ = 0;
+  int framesHeld_ = 0;
+  std::string stop_;
 };
 
 void VisitMenus(Tour& tour) {
