@@ -260,6 +260,7 @@ std::shared_ptr<Texture> Assets::TextureOf(Sprite sprite, float scale) {
       return picture.levels[nearby].texture;
     }
   }
+  if (picture.decoding) ++missing_;
   return nullptr;
 }
 
@@ -331,6 +332,7 @@ void Assets::FinishDecoding() {
 void Assets::ReleaseUnused(double now) {
   now_ = now;
   decodingThisFrame_ = 0;
+  missing_ = 0;
   if (decoder_) {
     for (const std::size_t id : decoder_->DropAskedBefore(now - kKeepUnusedSeconds)) pictures_[id].decoding = false;
   }

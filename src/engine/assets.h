@@ -48,6 +48,10 @@ class Assets {
   bool IsReady(Sprite sprite) const;
   // Waits until they are.
   void FinishDecoding();
+  // How many pictures this frame has asked for and left out because they were still being decoded.
+  int MissingCount() const { return missing_; }
+  // For a graphic that drew a stand-in for those it asked for since the count was `count`.
+  void StoodInSince(int count) { missing_ = count; }
 
  private:
   struct Picture;
@@ -68,6 +72,7 @@ class Assets {
   bool loadPixels_;
   double now_ = 0;
   double decodingThisFrame_ = 0;      // Seconds, on this thread.
+  int missing_ = 0;                   // This frame.
   std::vector<Picture> pictures_;     // By Sprite::Id.
   std::unique_ptr<Decoder> decoder_;  // Made when first needed.
 };

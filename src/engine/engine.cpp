@@ -21,6 +21,9 @@ using Clock = std::chrono::steady_clock;
 
 // After a stall, such as a request to the server, the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 0.25f;
+// The longest that the screen stays as it was while the pictures of a new frame are decoded: two frames at 60 a second,
+// which most small pictures need, and short of a visible stop. Later ones come in when they are ready.
+constexpr std::chrono::milliseconds kLongestHold(34);
 
 }  // namespace
 
@@ -84,6 +87,21 @@ const DrawList& Engine::BuildDrawList() {
   const Transform screenToPixels{{scale, 0}, {0, -scale}, Vec2(window_.Size()) / 2.f};
   SceneWalk::Paint(scene_, Painter(drawList_, assets_).WithToPixels(screenToPixels));
   return drawList_;
+}
+
+void Engine::Draw() {
+  const DrawList& list = BuildDrawList();
+  if (!HoldsBack()) window_.Present(list);
+}
+
+bool Engine::HoldsBack() {
+  if (assets_.MissingCount() == 0) {
+    heldSince_.reset();
+    return false;
+  }
+  const auto now = Clock::now();
+  if (!heldSince_) heldSince_ = now;
+  return now - *heldSince_ < kLongestHold;
 }
 
 const DrawList& Engine::BuildWholeDrawList() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets.h"
@@ -58,7 +60,11 @@ class Engine {
   const DrawList& BuildDrawList();
   // The same, once every picture it shows is decoded.
   const DrawList& BuildWholeDrawList();
-  void Draw() { window_.Present(BuildDrawList()); }
+  // Shows the scene, unless that would leave out a picture still being decoded: the last whole frame then stays on
+  // screen for a moment instead, so that a panel or a backdrop does not flash up without its pictures.
+  void Draw();
+  // Whether the draw list just built is to be held back so. Call once per frame.
+  bool HoldsBack();
   // As the first frame is drawn.
   void DrawWhole() { window_.Present(BuildWholeDrawList()); }
   // Draws the scene into a PNG file. False, and logged, when that fails, as it does without a window.
@@ -81,6 +87,7 @@ class Engine {
   Scene scene_;
   Input input_;
   DrawList drawList_;
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;
   bool quit_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/error.h"
 #include "engine/particles.h"
@@ -216,6 +217,33 @@ TEST_F(DrawingTest, APictureStaysOnShowUntilTheOneThatReplacesItIsDecoded) {
   EXPECT_EQ(Seen(0, 0, false), kBlue);
   image.SetSprite("absent");
   EXPECT_EQ(Seen(0, 0, false), kDark);
+}
+
+TEST_F(DrawingTest, AFrameWithoutItsPicturesIsHeldBackForAMomentOnly) {
+  AddPicture("small", Bitmap({64, 64}, kGreen));
+  AddPicture("large", Bitmap({1024, 1024}, kBlue));
+  AddPicture("other", Bitmap({1024, 1024}, kRed));
+  Image& image = world_.Add().Sized(300, 300).Attach<Image>("small");
+  engine_.BuildDrawList();
+  EXPECT_FALSE(engine_.HoldsBack());
+  image.SetSprite("large");
+  engine_.BuildDrawList();
+  EXPECT_FALSE(engine_.HoldsBack()) << "the picture before it stands in";
+
+  world_.Add().At(400, 0).Sized(100, 100).With<Image>("other");
+  engine_.BuildDrawList();
+  EXPECT_TRUE(engine_.HoldsBack());
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_FALSE(engine_.HoldsBack()) << "held for too long";
+
+  assets_.FinishDecoding();
+  engine_.BuildDrawList();
+  EXPECT_FALSE(engine_.HoldsBack());
+  EXPECT_EQ(Seen(400, 0, false), kRed);
+  image.SetSprite("absent");
+  logged_.clear();
+  engine_.BuildDrawList();
+  EXPECT_FALSE(engine_.HoldsBack()) << "a missing picture is not waited for";
 }
 
 TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {

@@ -70,6 +70,11 @@ TestGame::~TestGame() { EXPECT_THAT(errors, testing::IsEmpty()) << "the game log
 
 Engine& TestGame::GetEngine() { return stage_->engine; }
 
+void TestGame::StepFrame(float dt) {
+  GetEngine().Step(dt);
+  if (ShotsFolder()) GetEngine().Draw();
+}
+
 Node& TestGame::Find(std::string_view path) {
   Node* node = GetEngine().GetScene().Find(path);
   if (!node) throw std::runtime_error(fmt::format("there is no node {}", path));

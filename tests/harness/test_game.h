@@ -33,7 +33,8 @@ struct GameSetup {
 // The whole game on the stepped clock, started and on its title page, with a hand to play it. A test fails if the game
 // logs an error that the test has not taken out of `errors`.
 //
-// With LANTERN_SHOTS set to a folder, the game opens a real window and `Screenshot` saves pictures there.
+// With LANTERN_SHOTS set to a folder, the game opens a real window, draws every frame as it is stepped, and
+// `Screenshot` saves pictures there.
 class TestGame : public Driver {
  public:
   using SentCommand = std::tuple<Command, int, int>;
@@ -66,6 +67,7 @@ class TestGame : public Driver {
   struct Stage;
 
   TestGame(std::unique_ptr<Stage> stage, GameSetup& setup);
+  void StepFrame(float dt) override;
 
   std::unique_ptr<Stage> stage_;
   LogHook logHook_;

@@ -54,11 +54,13 @@ void Image::Draw(const Painter& plainPainter, const Rect& rect) {
     return;
   }
   // A picture that is still being decoded leaves the one before it on show meanwhile.
-  const Assets& assets = painter.GetAssets();
+  Assets& assets = painter.GetAssets();
+  const int missing = assets.MissingCount();
   DrawPicture(painter, rect, sprite_);
   if (assets.IsReady(sprite_) || !assets.IsDecoding(sprite_)) {
     shown_ = sprite_;
   } else if (shown_ && assets.IsReady(shown_)) {
+    assets.StoodInSince(missing);
     DrawPicture(painter, rect, shown_);
   }
 }

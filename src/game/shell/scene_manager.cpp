@@ -111,6 +111,9 @@ Routine SceneManager::FadeIn(FadeMode mode) {
     Fade(loadPage_.Show(), 1, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
   } else if (mode == FadeMode::Wipe) {
+    // The doors are large pictures. They close once they can be drawn, rather than come in bare.
+    Prefetch(GetEngine().GetAssets(), wipe_);
+    co_await WaitForPictures(GetEngine());
     wipe_.Show();
     SlideDoors(true, kFadeSeconds);
     co_await Seconds(kFadeSeconds);

@@ -2,7 +2,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
+
+#include "engine/render/bitmap_ops.h"
 
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -19,11 +22,12 @@ namespace {
 using namespace test;
 
 constexpr double kLongestFrameMilliseconds = 50;
-constexpr float kFrameSeconds = 1.f / 30;
+constexpr float kFrameSeconds = 1.f / 60;
 constexpr int kMoneyHouseDialog = 100;
 constexpr int kGambleHouseDialog = 200;
 
-// Plays the game in real time, draws every frame, and reports the longest of each stop.
+// Plays the game in real time, draws every frame, and reports of each stop the longest time that one frame stayed on
+// screen: a slow frame, or frames held back while their pictures were decoded.
 class Tour : public TestGame {
  public:
   explicit Tour(Language language) : TestGame(InWindow(language, kFrameSeconds)) {
@@ -32,11 +36,17 @@ class Tour : public TestGame {
 
   void Stop(std::string_view name, const std::function<void()>& act, float staySeconds = 1) {
     longest_ = {};
+    lastShown_ = std::chrono::steady_clock::now();
+    framesMissing_ = 0;
+    framesHeld_ = 0;
+    stop_ = name;
     act();
     Wait(staySeconds);
     kept &= Report(name, longest_.wall, kLongestFrameMilliseconds,
-                   fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}", longest_.mainThread,
-                               longest_.step, longest_.drawList, longest_.present));
+                   fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}; {} held back, {} "
+                               "shown without a picture still being decoded",
+                               longest_.mainThread, longest_.step, longest_.drawList, longest_.present, framesHeld_,
+                               framesMissing_));
     Screenshot(name);
   }
   void Open(std::string_view name, std::string_view button, float staySeconds = 1) {
@@ -71,17 +81,38 @@ class Tour : public TestGame {
     const double stepped = watch.Elapsed().mainThread;
     const DrawList& list = GetEngine().BuildDrawList();
     const double listed = watch.Elapsed().mainThread;
-    GetEngine().GetWindow().Present(list);
+    const int held = framesHeld_;
+    // As Engine::Draw does. A frame shown without a picture is kept, to look at.
+    if (GetEngine().HoldsBack()) {
+      ++framesHeld_;
+    } else {
+      GetEngine().GetWindow().Present(list);
+      if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
+    }
     const Cost cost = watch.Elapsed();
-    if (cost.wall > longest_.wall) longest_.wall = cost.wall;
+    if (framesHeld_ == held) {
+      const auto now = std::chrono::steady_clock::now();
+      longest_.wall = std::max(longest_.wall, std::chrono::duration<double, std::milli>(now - lastShown_).count());
+      lastShown_ = now;
+    }
     if (cost.mainThread > longest_.mainThread) {
-      longest_ = {std::max(longest_.wall, cost.wall), cost.mainThread, stepped, listed - stepped,
-                  cost.mainThread - listed};
+      longest_ = {longest_.wall, cost.mainThread, stepped, listed - stepped, cost.mainThread - listed};
     }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(dt * 1000 - cost.wall));
   }
 
+  void NoteMissingPictures(const DrawList& list) {
+    if (const char* folder = std::getenv("LANTERN_SHOTS"); folder && framesMissing_ == 0) {
+      WritePng(GetEngine().GetWindow().Capture(list), fmt::format("{}/{} missing.png", folder, stop_));
+    }
+    ++framesMissing_;
+  }
+
   Frame longest_;
+  std::chrono::steady_clock::time_point lastShown_ = std::chrono::steady_clock::now();
+  int framesMissing_ = 0;
+  int framesHeld_ = 0;
+  std::string stop_;
 };
 
 void VisitMenus(Tour& tour) {
