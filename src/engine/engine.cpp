@@ -21,9 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 // After a stall, such as a request to the server, the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 0.25f;
-// The longest that the screen stays as it was while the pictures of a new frame are decoded: two frames at 60 a second,
-// which most small pictures need, and short of a visible stop. Later ones come in when they are ready.
-constexpr std::chrono::milliseconds kLongestHold(34);
+// A frame that leaves out pictures still being decoded is held back only while the frame on screen is younger than
+// this. The next one then comes soon enough for the screen never to stand still, and a small picture, which is mostly
+// ready a frame later, does not flicker in. Later ones come in when they are ready.
+constexpr std::chrono::milliseconds kLongestHold(25);
 
 }  // namespace
 
@@ -91,17 +92,14 @@ const DrawList& Engine::BuildDrawList() {
 
 void Engine::Draw() {
   const DrawList& list = BuildDrawList();
-  if (!HoldsBack()) window_.Present(list);
+  if (!HoldsBack()) Show(list);
 }
 
-bool Engine::HoldsBack() {
-  if (assets_.MissingCount() == 0) {
-    heldSince_.reset();
-    return false;
-  }
-  const auto now = Clock::now();
-  if (!heldSince_) heldSince_ = now;
-  return now - *heldSince_ < kLongestHold;
+bool Engine::HoldsBack() const { return assets_.MissingCount() > 0 && Clock::now() - shownAt_ < kLongestHold; }
+
+void Engine::Show(const DrawList& list) {
+  window_.Present(list);
+  shownAt_ = Clock::now();
 }
 
 const DrawList& Engine::BuildWholeDrawList() {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/assets.h"
@@ -60,13 +59,14 @@ class Engine {
   const DrawList& BuildDrawList();
   // The same, once every picture it shows is decoded.
   const DrawList& BuildWholeDrawList();
-  // Shows the scene, unless that would leave out a picture still being decoded: the last whole frame then stays on
-  // screen for a moment instead, so that a panel or a backdrop does not flash up without its pictures.
+  // Shows the scene, unless that would leave out a picture still being decoded while the frame on screen is fresh:
+  // then that one stays a moment longer, so that a small picture does not flicker in a frame late.
   void Draw();
-  // Whether the draw list just built is to be held back so. Call once per frame.
-  bool HoldsBack();
+  // Whether the draw list just built is to be held back so.
+  bool HoldsBack() const;
+  void Show(const DrawList& list);
   // As the first frame is drawn.
-  void DrawWhole() { window_.Present(BuildWholeDrawList()); }
+  void DrawWhole() { Show(BuildWholeDrawList()); }
   // Draws the scene into a PNG file. False, and logged, when that fails, as it does without a window.
   bool SaveScreenshot(const std::string& file);
 
@@ -87,7 +87,7 @@ class Engine {
   Scene scene_;
   Input input_;
   DrawList drawList_;
-  std::optional<std::chrono::steady_clock::time_point> heldSince_;
+  std::chrono::steady_clock::time_point shownAt_;
   bool quit_ = false;
 };
 

@@ -86,7 +86,7 @@ class Tour : public TestGame {
     if (GetEngine().HoldsBack()) {
       ++framesHeld_;
     } else {
-      GetEngine().GetWindow().Present(list);
+      GetEngine().Show(list);
       if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
     }
     const Cost cost = watch.Elapsed();
