@@ -21,10 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 // After a stall, such as a request to the server, the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestFrameSeconds = 0.25f;
-// A frame that leaves out pictures still being decoded is held back only while the frame on screen is younger than
-// this. The next one then comes soon enough for the screen never to stand still, and a small picture, which is mostly
-// ready a frame later, does not flicker in. Later ones come in when they are ready.
-constexpr std::chrono::milliseconds kLongestHold(25);
 
 }  // namespace
 
@@ -88,18 +84,6 @@ const DrawList& Engine::BuildDrawList() {
   const Transform screenToPixels{{scale, 0}, {0, -scale}, Vec2(window_.Size()) / 2.f};
   SceneWalk::Paint(scene_, Painter(drawList_, assets_).WithToPixels(screenToPixels));
   return drawList_;
-}
-
-void Engine::Draw() {
-  const DrawList& list = BuildDrawList();
-  if (!HoldsBack()) Show(list);
-}
-
-bool Engine::HoldsBack() const { return assets_.MissingCount() > 0 && Clock::now() - shownAt_ < kLongestHold; }
-
-void Engine::Show(const DrawList& list) {
-  window_.Present(list);
-  shownAt_ = Clock::now();
 }
 
 const DrawList& Engine::BuildWholeDrawList() {

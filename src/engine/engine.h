@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,14 +58,9 @@ class Engine {
   const DrawList& BuildDrawList();
   // The same, once every picture it shows is decoded.
   const DrawList& BuildWholeDrawList();
-  // Shows the scene, unless that would leave out a picture still being decoded while the frame on screen is fresh:
-  // then that one stays a moment longer, so that a small picture does not flicker in a frame late.
-  void Draw();
-  // Whether the draw list just built is to be held back so.
-  bool HoldsBack() const;
-  void Show(const DrawList& list);
+  void Draw() { window_.Present(BuildDrawList()); }
   // As the first frame is drawn.
-  void DrawWhole() { Show(BuildWholeDrawList()); }
+  void DrawWhole() { window_.Present(BuildWholeDrawList()); }
   // Draws the scene into a PNG file. False, and logged, when that fails, as it does without a window.
   bool SaveScreenshot(const std::string& file);
 
@@ -87,7 +81,6 @@ class Engine {
   Scene scene_;
   Input input_;
   DrawList drawList_;
-  std::chrono::steady_clock::time_point shownAt_;
   bool quit_ = false;
 };
 

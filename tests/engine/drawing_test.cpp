@@ -7,6 +7,7 @@
 #include "engine/render/bitmap_ops.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/mesh_graphic.h"
+#include "engine/widgets/pictures_ahead.h"
 #include "fixture.h"
 #include "support/files.h"
 
@@ -219,37 +220,27 @@ TEST_F(DrawingTest, APictureStaysOnShowUntilTheOneThatReplacesItIsDecoded) {
   EXPECT_EQ(Seen(0, 0, false), kDark);
 }
 
-TEST_F(DrawingTest, AFrameWithoutItsPicturesIsHeldBackForAMomentOnly) {
-  AddPicture("small", Bitmap({64, 64}, kGreen));
-  AddPicture("large", Bitmap({1024, 1024}, kBlue));
-  AddPicture("other", Bitmap({2048, 2048}, kRed));
-  Image& image = world_.Add().Sized(300, 300).Attach<Image>("small");
-  engine_.Show(engine_.BuildDrawList());
-  EXPECT_FALSE(engine_.HoldsBack());
-  image.SetSprite("large");
-  engine_.BuildDrawList();
-  EXPECT_FALSE(engine_.HoldsBack()) << "the picture before it stands in";
-
-  world_.Add().At(400, 0).Sized(100, 100).With<Image>("other");
-  const auto shown = std::chrono::steady_clock::now();
-  engine_.Show(engine_.BuildDrawList());
-  engine_.BuildDrawList();
-  const bool fresh = std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(20);
-  if (fresh && assets_.IsDecoding("other")) {
-    EXPECT_TRUE(engine_.HoldsBack());
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(engine_.HoldsBack()) << "the screen would stand still";
-
+TEST_F(DrawingTest, APanelWithALargePictureComesInOnceItIsDecoded) {
+  AddPicture("room", Bitmap({2048, 1024}, kBlue));
+  AddPicture("seen", Bitmap({2048, 1024}, kGreen));
+  struct Panel : Component {};
+  Node& panel = world_.Add().Sized(600, 300);
+  panel.Add().Stretched().With<Image>("room");
+  panel.Add().With<Image>("ignored").Hide();
+  Panel& runner = panel.Attach<Panel>();
+  runner.StartRoutine(RevealWithPictures(engine_, panel, 5));
+  EXPECT_EQ(panel.Alpha(), 0) << "it waits for its room";
+  EXPECT_EQ(Seen(0, 0, false), kDark);
   assets_.FinishDecoding();
-  engine_.BuildDrawList();
-  EXPECT_FALSE(engine_.HoldsBack());
-  EXPECT_EQ(Seen(400, 0, false), kRed);
-  image.SetSprite("absent");
-  logged_.clear();
-  engine_.Show(engine_.BuildDrawList());
-  engine_.BuildDrawList();
-  EXPECT_FALSE(engine_.HoldsBack()) << "a missing picture is not waited for";
+  driver_.Wait(0.3f);
+  EXPECT_EQ(panel.Alpha(), 1);
+  EXPECT_EQ(Seen(0, 0, false), kBlue);
+
+  panel.Add().Stretched().With<Image>("seen");
+  assets_.Prefetch("seen");
+  assets_.FinishDecoding();
+  runner.StartRoutine(RevealWithPictures(engine_, panel, 5));
+  EXPECT_EQ(panel.Alpha(), 1) << "nothing to wait for";
 }
 
 TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {

@@ -1,6 +1,7 @@
 #include "game/shell/scene_manager.h"
 
 #include "engine/engine.h"
+#include "engine/widgets/pictures_ahead.h"
 #include "game/stage/audio_manager.h"
 #include "game/stage/fighter_control.h"
 #include "game/widgets/kit.h"
@@ -13,21 +14,6 @@ constexpr float kFadeSeconds = 0.6f;
 constexpr float kDoorsOpenSeconds = 1.3f;
 // How long a cover waits at most for the pictures behind it.
 constexpr float kMostSecondsForPictures = 1;
-
-// Every large picture that shows with `node`, however `node` itself is set.
-void Prefetch(Assets& assets, const Node& node) {
-  for (const Component* component : node.Components()) {
-    if (const auto* image = dynamic_cast<const Image*>(component)) assets.Prefetch(image->GetSprite());
-  }
-  for (const Node* child : node.Children()) {
-    if (child->IsActive()) Prefetch(assets, *child);
-  }
-}
-
-Routine WaitForPictures(Engine& engine) {
-  const double until = engine.GetScene().Time() + kMostSecondsForPictures;
-  while (engine.GetAssets().IsDecoding() && engine.GetScene().Time() < until) co_await NextFrame();
-}
 
 // A leaf fills the half of the screen between two anchors.
 Node& AddDoor(Node& wipe, Sprite leaf, float fromX) {
@@ -45,8 +31,9 @@ SceneManager::SceneManager(const Views& views)
 
 void SceneManager::ShowOnly(Node& view) {
   // The view shows at once, as its screens listen only while shown; a cover over it waits for these.
-  Prefetch(GetEngine().GetAssets(), view);
-  if (&view == &views_.titlePageUI || &view == &views_.mainMenuUI) Prefetch(GetEngine().GetAssets(), views_.titleScene);
+  PrefetchPictures(GetEngine().GetAssets(), view);
+  if (&view == &views_.titlePageUI || &view == &views_.mainMenuUI)
+    PrefetchPictures(GetEngine().GetAssets(), views_.titleScene);
   SwitchTo(view);
 }
 
@@ -81,7 +68,7 @@ void SceneManager::LoadDatabaseScene() {
   FighterControl::Instance()->SetFightersActive(true);
 }
 
-void SceneManager::PrefetchBattleScene() { Prefetch(GetEngine().GetAssets(), views_.battleUI); }
+void SceneManager::PrefetchBattleScene() { PrefetchPictures(GetEngine().GetAssets(), views_.battleUI); }
 
 Routine SceneManager::LoadBattleScene() {
   AudioManager::Instance()->PlayAmbient();
@@ -112,8 +99,8 @@ Routine SceneManager::FadeIn(FadeMode mode) {
     co_await Seconds(kFadeSeconds);
   } else if (mode == FadeMode::Wipe) {
     // The doors are large pictures. They close once they can be drawn, rather than come in bare.
-    Prefetch(GetEngine().GetAssets(), wipe_);
-    co_await WaitForPictures(GetEngine());
+    PrefetchPictures(GetEngine().GetAssets(), wipe_);
+    co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
     wipe_.Show();
     SlideDoors(true, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
@@ -121,7 +108,7 @@ Routine SceneManager::FadeIn(FadeMode mode) {
 }
 
 Routine SceneManager::FadeOut(FadeMode mode) {
-  co_await WaitForPictures(GetEngine());
+  co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
   if (mode == FadeMode::Plain) {
     Fade(loadPage_, 0, kFadeSeconds);
     co_await Seconds(kFadeSeconds);

@@ -1,6 +1,7 @@
 #include "game/story/event_story_ui.h"
 
 #include "engine/random.h"
+#include "engine/widgets/pictures_ahead.h"
 #include "game/services/command_center.h"
 #include "game/services/display_texts.h"
 #include "game/services/event_handler.h"
@@ -16,6 +17,7 @@ constexpr int kDieFaces = 6;
 constexpr int kLeaveOption = 2;
 constexpr float kPause = 0.3f;
 constexpr float kUnaffordableAlpha = 0.3f;
+constexpr float kMostSecondsForRoom = 1;
 constexpr std::string_view kGambleResult = "[describeGambleResult]";
 
 // By its first action, and by the counters on screen.
@@ -57,6 +59,8 @@ void EventStoryUI::OpenEventStory(Reply reply, int dialogId) {
   }
   currentStoryAnim_ = reply == Reply::EnterGambleHouse ? &ui_->gambleHouseAnim : &ui_->moneyHouseAnim;
   currentStoryAnim_->GetNode().Show();
+  // The room's backdrop is large, and the room comes in once it is decoded rather than bare.
+  StartRoutine(RevealWithPictures(GetEngine(), currentStoryAnim_->GetNode(), kMostSecondsForRoom));
   KillTweens(ui_->contentWithoutBg.Scaled(1));
   ui_->hideOrShowBt.GetNode().Show();
   SetShown(true);

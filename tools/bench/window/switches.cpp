@@ -26,8 +26,8 @@ constexpr float kFrameSeconds = 1.f / 60;
 constexpr int kMoneyHouseDialog = 100;
 constexpr int kGambleHouseDialog = 200;
 
-// Plays the game in real time, draws every frame, and reports of each stop the longest time that one frame stayed on
-// screen: a slow frame, or frames held back while their pictures were decoded.
+// Plays the game in real time, draws every frame, and reports the longest of each stop, and how many frames left out a
+// picture that was still being decoded.
 class Tour : public TestGame {
  public:
   explicit Tour(Language language) : TestGame(InWindow(language, kFrameSeconds)) {
@@ -36,17 +36,15 @@ class Tour : public TestGame {
 
   void Stop(std::string_view name, const std::function<void()>& act, float staySeconds = 1) {
     longest_ = {};
-    lastShown_ = std::chrono::steady_clock::now();
     framesMissing_ = 0;
-    framesHeld_ = 0;
     stop_ = name;
     act();
     Wait(staySeconds);
-    kept &= Report(name, longest_.wall, kLongestFrameMilliseconds,
-                   fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}; {} held back, {} "
-                               "shown without a picture still being decoded",
-                               longest_.mainThread, longest_.step, longest_.drawList, longest_.present, framesHeld_,
-                               framesMissing_));
+    kept &=
+        Report(name, longest_.wall, kLongestFrameMilliseconds,
+               fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}; {} frames without "
+                           "a picture still being decoded",
+                           longest_.mainThread, longest_.step, longest_.drawList, longest_.present, framesMissing_));
     Screenshot(name);
   }
   void Open(std::string_view name, std::string_view button, float staySeconds = 1) {
@@ -81,20 +79,10 @@ class Tour : public TestGame {
     const double stepped = watch.Elapsed().mainThread;
     const DrawList& list = GetEngine().BuildDrawList();
     const double listed = watch.Elapsed().mainThread;
-    const int held = framesHeld_;
-    // As Engine::Draw does. A frame shown without a picture is kept, to look at.
-    if (GetEngine().HoldsBack()) {
-      ++framesHeld_;
-    } else {
-      GetEngine().Show(list);
-      if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
-    }
+    GetEngine().GetWindow().Present(list);
+    if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
     const Cost cost = watch.Elapsed();
-    if (framesHeld_ == held) {
-      const auto now = std::chrono::steady_clock::now();
-      longest_.wall = std::max(longest_.wall, std::chrono::duration<double, std::milli>(now - lastShown_).count());
-      lastShown_ = now;
-    }
+    longest_.wall = std::max(longest_.wall, cost.wall);
     if (cost.mainThread > longest_.mainThread) {
       longest_ = {longest_.wall, cost.mainThread, stepped, listed - stepped, cost.mainThread - listed};
     }
@@ -109,9 +97,7 @@ class Tour : public TestGame {
   }
 
   Frame longest_;
-  std::chrono::steady_clock::time_point lastShown_ = std::chrono::steady_clock::now();
   int framesMissing_ = 0;
-  int framesHeld_ = 0;
   std::string stop_;
 };
 
