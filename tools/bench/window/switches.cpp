@@ -80,8 +80,8 @@ class Tour : public TestGame {
     const DrawList& list = GetEngine().BuildDrawList();
     const double listed = watch.Elapsed().mainThread;
     GetEngine().GetWindow().Present(list);
-    if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
     const Cost cost = watch.Elapsed();
+    if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
     longest_.wall = std::max(longest_.wall, cost.wall);
     if (cost.mainThread > longest_.mainThread) {
       longest_ = {longest_.wall, cost.mainThread, stepped, listed - stepped, cost.mainThread - listed};
