@@ -69,9 +69,12 @@ TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   const Assets& assets = game.GetEngine().GetAssets();
   ASSERT_FALSE(assets.IsReady("backdrops/database") || assets.IsReady("backdrops/market"));
 
+  // Reached without a cover, it gets one until its backdrop can be drawn, a second at most.
   scenes.LoadDatabaseScene();
   EXPECT_TRUE(assets.IsDecoding("backdrops/database"));
-  EXPECT_THAT(ShownViews(game), ElementsAre("Database"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("Database", "Covers/LoadPage"));
+  EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  EXPECT_TRUE(game.WaitUntil([&] { return !game.Find("LoadPage").IsShown(); }, 3));
 
   scenes.StartRoutine(scenes.FadeIn(FadeMode::Plain));
   game.Wait(0.7f);

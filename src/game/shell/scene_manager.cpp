@@ -57,7 +57,11 @@ void SceneManager::LoadTitlePage() {
 
 void SceneManager::LoadMainMenu() {
   ShowOnly(views_.mainMenuUI);
-  if (loadPage_.IsActive()) uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
+  if (loadPage_.IsActive()) {
+    uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
+  } else {
+    CoverWhileDecoding();
+  }
   AudioManager::Instance()->PlayBGM("Prepare", true);
 }
 
@@ -65,6 +69,7 @@ void SceneManager::LoadMainMenuFromTitlePage() { views_.mainMenuUI.Show(); }
 
 void SceneManager::LoadDatabaseScene() {
   ShowOnly(views_.databaseUI);
+  CoverWhileDecoding();
   FighterControl::Instance()->SetFightersActive(true);
 }
 
@@ -118,6 +123,15 @@ Routine SceneManager::FadeOut(FadeMode mode) {
     co_await Seconds(kDoorsOpenSeconds);
     wipe_.Hide();
   }
+}
+
+// A view that no cover hides would show bare until its backdrop is decoded: the plain cover goes up at once instead,
+// and fades once it is.
+void SceneManager::CoverWhileDecoding() {
+  if (loadPage_.IsActive() || wipe_.IsActive() || !GetEngine().GetAssets().IsDecoding()) return;
+  uncovering_.Stop();
+  loadPage_.Show().SetAlpha(1);
+  uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
 }
 
 void SceneManager::SlideDoors(bool shut, float seconds) {

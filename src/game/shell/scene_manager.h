@@ -48,6 +48,7 @@ class SceneManager : public Singleton<SceneManager> {
   // Hides the tips and every view but this one, and starts on the view's large pictures.
   void ShowOnly(Node& view);
   void SwitchTo(Node& view);
+  void CoverWhileDecoding();
   void SlideDoors(bool shut, float seconds);
 
   Views views_;
