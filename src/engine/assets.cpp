@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -59,6 +60,9 @@ int LevelFor(float scale) {
   for (; level + 1 < kLevelCount && scale < kSmallestSmoothScale; scale *= 2) ++level;
   return level;
 }
+
+// A header may claim any size.
+std::int64_t PixelCount(PixelSize size) { return static_cast<std::int64_t>(size.x) * size.y; }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -270,7 +274,7 @@ void Assets::Load(Sprite sprite, Picture& picture, int level) {
     picture.levels[level].texture = std::make_shared<Texture>(picture.size);
     return;
   }
-  const bool small = picture.size.x * picture.size.y <= kLargestPictureDecodedInFrame;
+  const bool small = PixelCount(picture.size) <= kLargestPictureDecodedInFrame;
   if (!small || decodingThisFrame_ >= kDecodingSecondsPerFrame) {
     Queue(sprite, picture, level == 0);
     return;
@@ -309,7 +313,7 @@ void Assets::TakeDecoded(Sprite sprite, Picture& picture) {
 void Assets::Prefetch(Sprite sprite) {
   if (!loadPixels_) return;
   Picture& picture = Lookup(sprite);
-  if (picture.size.x * picture.size.y <= kLargestPictureDecodedInFrame || picture.decoding) return;
+  if (PixelCount(picture.size) <= kLargestPictureDecodedInFrame || picture.decoding) return;
   if (!IsReady(sprite)) Queue(sprite, picture, true);
 }
 
@@ -339,7 +343,7 @@ void Assets::ReleaseUnused(double now) {
   for (Picture& picture : pictures_) {
     for (Picture::Level& level : picture.levels) {
       if (!level.texture || now - level.lastUsed < kKeepUnusedSeconds) continue;
-      const bool small = level.texture->Size().x * level.texture->Size().y <= kSmallTexturePixels;
+      const bool small = PixelCount(level.texture->Size()) <= kSmallTexturePixels;
       if (!small || !level.drawn || now - level.lastUsed >= kKeepUnusedSmallSeconds) level = {};
     }
   }
