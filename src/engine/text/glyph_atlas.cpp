@@ -14,9 +14,10 @@ namespace {
 constexpr int kMargin = 2;
 constexpr int kShelfHeightStep = 8;
 
-// Threads that rasterise new glyphs side by side, and how many glyphs make a thread worth starting.
+// Threads that rasterise new glyphs side by side, and how many glyphs make a thread worth starting: one glyph takes
+// from a tenth of a millisecond to more than half of one, a thread far less.
 constexpr int kLanes = 4;
-constexpr int kGlyphsPerLane = 6;
+constexpr int kGlyphsPerLane = 2;
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
