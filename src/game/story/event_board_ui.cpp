@@ -1,11 +1,14 @@
 #include "game/story/event_board_ui.h"
 
+#include "engine/widgets/pictures_ahead.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/widgets/kit.h"
 #include "game/widgets/tool_tip_ui.h"
 
 namespace lantern::game {
 namespace {
+
+constexpr float kMostSecondsForBoard = 1;
 
 struct Tip {
   const char* picture;
@@ -63,6 +66,8 @@ EventBoardUI::EventBoardUI() : content_(AddDimmer(GetNode(), "Content").Hide()) 
 void EventBoardUI::OpenEventBoard() {
   if (SelectItemUI::Instance()->isOpen()) return ToolTipUI::Instance()->ShowNotice(NoticeType::UnfinishedSelection);
   content_.Show();
+  // The board is a large picture: the page comes in once it is decoded rather than with notes on thin air.
+  StartRoutine(RevealWithPictures(GetEngine(), content_, kMostSecondsForBoard));
 }
 
 }  // namespace lantern::game
