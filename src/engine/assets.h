@@ -43,11 +43,11 @@ class Assets {
   void Prefetch(Sprite sprite);
   // Whether pictures asked for are still being decoded.
   bool IsDecoding() const;
+  // Waits until they are.
+  void FinishDecoding();
   bool IsDecoding(Sprite sprite) const;
   // Whether some copy of the picture can be drawn without decoding it.
   bool IsReady(Sprite sprite) const;
-  // Waits until they are.
-  void FinishDecoding();
   // How many pictures this frame has asked for and left out because they were still being decoded.
   int MissingCount() const { return missing_; }
   // For a graphic that drew a stand-in for those it asked for since the count was `count`.
