@@ -73,6 +73,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 // A picture and its halved copies, ready to become textures.
 struct Assets::Decoded {
   std::array<Bitmap, kLevelCount> levels;  // Level 0 is left empty unless it is asked for.
+  std::array<Rect, kLevelCount> opaqueAreas;
   bool opaque = false;
   bool broken = true;
 };
@@ -83,6 +84,9 @@ Assets::Decoded Assets::Decode(const std::string& file, bool full) {
   Decoded decoded{.opaque = IsOpaque(*bitmap), .broken = false};
   decoded.levels[0] = std::move(*bitmap);
   for (int i = 1; i < kLevelCount; ++i) decoded.levels[i] = Halved(decoded.levels[i - 1]);
+  for (int i = 0; i < kLevelCount; ++i) {
+    decoded.opaqueAreas[i] = decoded.opaque ? Rect{{0, 0}, {1, 1}} : OpaqueArea(decoded.levels[i]);
+  }
   if (!full) decoded.levels[0] = {};
   if (!decoded.opaque) {
     for (Bitmap& level : decoded.levels) BleedEdges(level);
@@ -293,7 +297,7 @@ void Assets::Adopt(Sprite sprite, Picture& picture, Decoded& decoded) {
   }
   for (int i = 0; i < kLevelCount; ++i) {
     if (picture.levels[i].texture || decoded.levels[i].pixels.empty()) continue;
-    picture.levels[i] = {std::make_shared<Texture>(std::move(decoded.levels[i]), decoded.opaque), now_};
+    picture.levels[i] = {std::make_shared<Texture>(std::move(decoded.levels[i]), decoded.opaqueAreas[i]), now_};
   }
 }
 

@@ -1,4 +1,7 @@
 #include "engine/engine.h"
+#include <cstdio>
+#include <map>
+#include <set>
 
 #include <algorithm>
 #include <chrono>
@@ -79,10 +82,12 @@ const DrawList& Engine::BuildDrawList() {
   drawList_.batches.clear();
   drawList_.vertices.clear();
   drawList_.indices.clear();
+  drawList_.covers.clear();
 
   const float scale = window_.CanvasScale();
   const Transform screenToPixels{{scale, 0}, {0, -scale}, Vec2(window_.Size()) / 2.f};
   SceneWalk::Paint(scene_, Painter(drawList_, assets_).WithToPixels(screenToPixels));
+  planner_.Plan(drawList_);
   return drawList_;
 }
 

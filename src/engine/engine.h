@@ -6,6 +6,7 @@
 
 #include "engine/assets.h"
 #include "engine/input.h"
+#include "engine/render/frame_planner.h"
 #include "engine/scene.h"
 #include "engine/window.h"
 
@@ -81,6 +82,7 @@ class Engine {
   Scene scene_;
   Input input_;
   DrawList drawList_;
+  FramePlanner planner_;
   bool quit_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/error.h"
 #include "engine/particles.h"
 #include "engine/render/bitmap_ops.h"
+#include "engine/render/painter.h"
+#include "engine/scene_walk.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/mesh_graphic.h"
 #include "engine/widgets/pictures_ahead.h"
@@ -104,6 +106,75 @@ TEST_F(DrawingTest, BatchesWhatIsSeenAndDropsTheRest) {
   EXPECT_EQ(list.batches[0].vertexCount, 8);
   EXPECT_EQ(list.batches[0].blend, Blend::Opaque);
   EXPECT_EQ(list.batches[1].blend, Blend::Alpha);
+}
+
+// Pictures and panels of many kinds, drawn as the scene has them and as planned: the same pixels, fewer of them, in
+// fewer batches.
+TEST_F(DrawingTest, PlanningAFrameChangesNoPixel) {
+  // A backdrop of one colour: SDL's software renderer, which these tests use, resamples a clipped picture a little
+  // differently, where graphics hardware samples it as before.
+  AddPicture("sky", Bitmap({64, 36}, {40, 90, 160, 255}));
+  Bitmap panel({32, 32}, {200, 170, 120, 255});
+  for (int i = 0; i < 32; ++i) {
+    for (const int edge : {0, 1, 30, 31}) panel.At(i, edge) = panel.At(edge, i) = {90, 40, 20, 120};
+  }
+  AddPicture("panel", panel);
+  AddMarkedPicture("a", {8, 8});
+  AddPicture("b", Bitmap({4, 4}, {0, 0, 255, 160}));
+
+  world_.Add().Sized(3840, 2160).With<Image>("sky");
+  // Small pictures taking turns: a row apart, then some overlapping, some under the panel, one turned across its edge.
+  for (int i = 0; i < 20; ++i) world_.Add().At(-1800 + i * 190, 900).Sized(150, 150).With<Image>(i % 2 ? "a" : "b");
+  for (int i = 0; i < 12; ++i) {
+    world_.Add().At(-1800 + i * 300, (i % 3 - 1) * 400.f).Sized(360, 360).With<Image>(i % 2 ? "a" : "b");
+  }
+  world_.Add().At(-900, 600).Rotated(30).Sized(600, 240).With<Image>("a");
+  world_.Add().Sized(3840, 2160).SetAlpha(0.5f).With<Image>(Rgb(0x102030));
+  Node& board = world_.Add().Sized(2400, 1440);
+  board.Attach<Image>("panel").Sliced(48, 6);
+  for (int i = 0; i < 8; ++i) {
+    Node& icon = board.Add().At(-900 + i * 260, i % 2 * 120.f).Sized(320, 320).With<Image>(i % 2 ? "a" : "b");
+    if (i == 3) icon.Scaled(-1, 1);
+  }
+  board.Add().At(600, -400).Sized(1500, 900).With<Image>("sky");
+
+  const DrawList planned = engine_.BuildWholeDrawList();
+  Window& window = engine_.GetWindow();
+  DrawList asInTheScene;
+  asInTheScene.size = window.Size();
+  const float scale = window.CanvasScale();
+  SceneWalk::Paint(
+      engine_.GetScene(),
+      Painter(asInTheScene, assets_).WithToPixels({{scale, 0}, {0, -scale}, Vec2(asInTheScene.size) / 2.f}));
+
+  const Bitmap expected = window.Capture(asInTheScene), seen = window.Capture(planned);
+  int differing = 0;
+  for (std::size_t i = 0; i < seen.pixels.size(); ++i) differing += seen.pixels[i] != expected.pixels[i];
+  EXPECT_EQ(differing, 0);
+
+  // Of quads, each as the rectangle around it.
+  const auto filled = [](const DrawList& list) {
+    float area = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+      for (int quad = batch.firstVertex; quad < batch.firstVertex + batch.vertexCount; quad += 4) {
+        Rect bounds{list.vertices[quad].position, list.vertices[quad].position};
+        for (int corner = 1; corner < 4; ++corner) {
+          bounds.min = glm::min(bounds.min, list.vertices[quad + corner].position);
+          bounds.max = glm::max(bounds.max, list.vertices[quad + corner].position);
+        }
+        const Vec2 size = glm::max(bounds.Intersection(batch.clip).Size(), 0.f);
+        area += size.x * size.y;
+      }
+    }
+    return area;
+  };
+  // The backdrop and the shade lose the panel's middle, and what lies under it whole goes.
+  float middle = 0;
+  for (const DrawList::Cover& cover : asInTheScene.covers) {
+    if (cover.area.Size().x < 600) middle = std::max(middle, cover.area.Size().x * cover.area.Size().y);
+  }
+  EXPECT_LT(filled(planned), filled(asInTheScene) - 2 * 0.9f * middle);
+  EXPECT_LT(planned.batches.size() + 10, asInTheScene.batches.size());
 }
 
 TEST_F(DrawingTest, ATrailStaysBehindItsNode) {
@@ -304,6 +375,18 @@ TEST(Bitmap, TransparentPixelsDarkenNeitherHalvingNorFiltering) {
   EXPECT_THAT(Halved(bitmap).pixels, ElementsAre(Pixel{255, 0, 0, 64}, Pixel{}, Pixel{}));
   BleedEdges(bitmap);
   EXPECT_EQ(bitmap.At(1, 1), (Pixel{255, 0, 0, 0}));
+}
+
+TEST(Bitmap, OpaqueAreaKeepsAPixelClearOfWhatShowsThrough) {
+  EXPECT_EQ(OpaqueArea(Bitmap({4, 4}, kRed)), (Rect{{0, 0}, {1, 1}}));
+  // A frame two pixels wide that lets light through, one corner clear as well.
+  Bitmap framed({10, 8}, kRed);
+  for (int x = 0; x < 10; ++x) framed.At(x, 0) = framed.At(x, 7) = {};
+  for (int y = 0; y < 8; ++y) framed.At(0, y) = framed.At(1, y) = framed.At(9, y) = {};
+  framed.At(2, 1) = {255, 0, 0, 254};
+  EXPECT_EQ(OpaqueArea(framed), (Rect{{0.3f, 0.375f}, {0.8f, 0.75f}}));
+  framed.At(5, 4).a = 0;
+  EXPECT_TRUE(OpaqueArea(framed).Empty());
 }
 
 TEST(StartErrors, NameTheFault) {

@@ -89,6 +89,28 @@ bool IsOpaque(const Bitmap& bitmap) {
   return std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Rect OpaqueArea(const Bitmap& bitmap) {
+  if (IsOpaque(bitmap)) return {{0, 0}, {1, 1}};
+  const auto opaque = [&](int x, int y) { return bitmap.At(x, y).a == 255; };
+  const PixelSize middle = bitmap.size / 2;
+  if (bitmap.pixels.empty() || !opaque(middle.x, middle.y)) return {};
+  // The opaque run through the middle row, then the rows above and below that are opaque all along it.
+  int left = middle.x, right = middle.x, top = middle.y, bottom = middle.y;
+  while (left > 0 && opaque(left - 1, middle.y)) --left;
+  while (right + 1 < bitmap.size.x && opaque(right + 1, middle.y)) ++right;
+  const auto opaqueRow = [&](int y) {
+    for (int x = left; x <= right; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  while (top > 0 && opaqueRow(top - 1)) --top;
+  while (bottom + 1 < bitmap.size.y && opaqueRow(bottom + 1)) ++bottom;
+  const Vec2 size(bitmap.size);
+  const Rect area{Vec2(left + 1, top + 1) / size, Vec2(right, bottom) / size};
+  return area.Empty() ? Rect{} : area;
+}
+
 Bitmap Halved(const Bitmap& bitmap) {
   Bitmap half((bitmap.size + 1) / 2);
   for (int y = 0; y < half.size.y; ++y) {

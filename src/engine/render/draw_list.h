@@ -29,14 +29,25 @@ struct DrawList {
     int vertexCount = 0;
     int firstIndex = 0;
     int indexCount = 0;
+    // Each four vertices make a quad: top left, top right, bottom right, bottom left, before any turn or mirroring.
+    bool quads = true;
 
     bool operator==(const Batch&) const = default;
+  };
+
+  // An opaque area of a picture, which hides whatever was drawn there before its first vertex.
+  struct Cover {
+    Rect area;
+    int firstVertex = 0;
+
+    bool operator==(const Cover&) const = default;
   };
 
   PixelSize size{0, 0};
   std::vector<Batch> batches;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
+  std::vector<Cover> covers;  // In drawing order; only large ones.
 
   bool operator==(const DrawList&) const = default;
 };

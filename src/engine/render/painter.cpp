@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::uint8_t kFull = 255;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+// In square pixels. Smaller covers hide too little to pay for looking under them.
+constexpr float kSmallestCover = 96 * 96;
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * kFull));
@@ -90,6 +92,7 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Rect& rect, co
 
   // SDL refuses a whole batch for one coordinate that rounding has pushed outside the texture.
   const Rect area{glm::clamp(uv.min, 0.f, 1.f), glm::clamp(uv.max, 0.f, 1.f)};
+  if (color.a == kFull && !additive_) NoteCover(texture ? texture->OpaqueArea() : kWholeTexture, rect, area);
   DrawList::Batch& batch = BatchFor(texture, color.a == kFull && (!texture || texture->IsOpaque()));
   list_->vertices.insert(list_->vertices.end(), {{toPixels_.Apply({rect.min.x, rect.max.y}), color, area.min},
                                                  {toPixels_.Apply(rect.max), color, {area.max.x, area.min.y}},
@@ -98,9 +101,28 @@ void Painter::Quad(const std::shared_ptr<Texture>& texture, const Rect& rect, co
   AppendIndices(*list_, batch, kQuadIndices, 4);
 }
 
+void Painter::NoteCover(const Rect& opaqueArea, const Rect& rect, const Rect& uv) const {
+  // A turned picture's bounds are more than it covers.
+  if (toPixels_.xAxis.y != 0 || toPixels_.yAxis.x != 0) return;
+  const Rect opaqueUv{glm::max(glm::min(uv.min, uv.max), opaqueArea.min),
+                      glm::min(glm::max(uv.min, uv.max), opaqueArea.max)};
+  if (opaqueUv.Empty()) return;
+  // From texture coordinates to local space: uv.min is the top left of `rect`.
+  const auto local = [&](Vec2 point) {
+    const Vec2 fraction = (point - uv.min) / (uv.max - uv.min);
+    return Vec2(glm::mix(rect.min.x, rect.max.x, fraction.x), glm::mix(rect.max.y, rect.min.y, fraction.y));
+  };
+  const Vec2 corner = local(opaqueUv.min), opposite = local(opaqueUv.max);
+  const Rect area = toPixels_.Bounds({glm::min(corner, opposite), glm::max(corner, opposite)}).Intersection(clip_);
+  const Vec2 size = area.Size();
+  if (area.Empty() || size.x * size.y < kSmallestCover) return;
+  list_->covers.push_back({area, static_cast<int>(list_->vertices.size())});
+}
+
 void Painter::Triangles(std::span<const MeshVertex> vertices, std::span<const int> indices) const {
   if (indices.empty() || clip_.Empty()) return;
   DrawList::Batch& batch = BatchFor(nullptr, false);
+  batch.quads = false;
   for (const MeshVertex& vertex : vertices) {
     list_->vertices.push_back({toPixels_.Apply(vertex.position), Shade(vertex.color), {0, 0}});
   }

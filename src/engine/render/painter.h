@@ -53,6 +53,8 @@ class Painter {
 
  private:
   DrawList::Batch& BatchFor(const std::shared_ptr<Texture>& texture, bool opaque) const;
+  // Notes the part of a quad that hides what lies beneath, given the opaque part of its texture.
+  void NoteCover(const Rect& opaqueArea, const Rect& rect, const Rect& uv) const;
   Pixel Shade(Color color) const;
 
   DrawList* list_;

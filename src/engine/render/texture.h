@@ -43,13 +43,15 @@ class Texture {
 
   // Undefined until written.
   explicit Texture(PixelSize size) : size_(size) {}
-  // An `opaque` texture is drawn without blending where it can be, which is much faster in software.
-  explicit Texture(Bitmap bitmap, bool opaque = false) : size_(bitmap.size), opaque_(opaque) {
+  // `opaqueArea`, in texture coordinates (top left 0, bottom right 1), holds no pixel that shows what lies beneath.
+  explicit Texture(Bitmap bitmap, Rect opaqueArea = {}) : size_(bitmap.size), opaqueArea_(opaqueArea) {
     Write({0, 0}, std::move(bitmap));
   }
 
   PixelSize Size() const { return size_; }
-  bool IsOpaque() const { return opaque_; }
+  const Rect& OpaqueArea() const { return opaqueArea_; }
+  // An opaque texture is drawn without blending where it can be, which is much faster in software.
+  bool IsOpaque() const { return opaqueArea_ == Rect{{0, 0}, {1, 1}}; }
   // Replaces the area whose top left is `corner`. It must lie inside the texture.
   void Write(PixelSize corner, Bitmap bitmap) { patches_.push_back({corner, std::move(bitmap)}); }
 
@@ -57,7 +59,7 @@ class Texture {
   friend class Renderer;
 
   PixelSize size_;
-  bool opaque_ = false;
+  Rect opaqueArea_;
   std::vector<Patch> patches_;
   std::weak_ptr<void> uploaded_;  // The renderer's copy.
 };
