@@ -128,19 +128,25 @@ void FramePlanner::Uncover(const DrawList& list) {
 }
 
 // Greedily, among the batches whose overlapping predecessors are all drawn: one that goes on with the state in hand,
-// else one whose state no other batch shares, for it lets others through and joins none, else the first.
+// else one of a state whose batches are all ready, for they become one draw and may let others through, else the
+// first.
 void FramePlanner::Order() {
   const auto& batches = uncovered_.batches;
   const int count = static_cast<int>(batches.size());
   states_.assign(count, -1);
   remaining_.clear();
+  readyOfState_.clear();
   std::vector<int> firstOfState;
   for (int index = 0; index < count; ++index) {
     if (batches[index].vertexCount == 0) continue;
     const auto same = std::find_if(firstOfState.begin(), firstOfState.end(),
                                    [&](int first) { return SameState(batches[first], batches[index]); });
     states_[index] = static_cast<int>(same - firstOfState.begin());
-    if (same == firstOfState.end()) firstOfState.push_back(index), remaining_.push_back(0);
+    if (same == firstOfState.end()) {
+      firstOfState.push_back(index);
+      remaining_.push_back(0);
+      readyOfState_.push_back(0);
+    }
     ++remaining_[states_[index]];
   }
 
@@ -156,13 +162,16 @@ void FramePlanner::Order() {
         ++waiting_[later];
       }
     }
-    if (waiting_[later] == 0) ready_.push_back(later);
+    if (waiting_[later] == 0) MarkReady(later);
   }
 
   order_.clear();
   int state = -1;
   while (!ready_.empty()) {
-    const auto rank = [&](int index) { return states_[index] == state ? 0 : remaining_[states_[index]] == 1 ? 1 : 2; };
+    const auto rank = [&](int index) {
+      const int of = states_[index];
+      return of == state ? 0 : readyOfState_[of] == remaining_[of] ? 1 : 2;
+    };
     auto chosen = ready_.begin();
     for (auto candidate = ready_.begin(); candidate != ready_.end(); ++candidate) {
       if (std::pair(rank(*candidate), *candidate) < std::pair(rank(*chosen), *chosen)) chosen = candidate;
@@ -173,10 +182,16 @@ void FramePlanner::Order() {
     order_.push_back(index);
     state = states_[index];
     --remaining_[state];
+    --readyOfState_[state];
     for (const int follower : followers_[index]) {
-      if (--waiting_[follower] == 0) ready_.push_back(follower);
+      if (--waiting_[follower] == 0) MarkReady(follower);
     }
   }
+}
+
+void FramePlanner::MarkReady(int index) {
+  ready_.push_back(index);
+  ++readyOfState_[states_[index]];
 }
 
 // Batches that follow one another in the same state become one.

@@ -25,13 +25,15 @@ class FramePlanner {
   void Append(std::span<const DrawList::Vertex> vertices, std::span<const int> indices, const Rect& area);
   // Into `order_`: every batch after those before it that it overlaps, and as few changes of state as it can.
   void Order();
+  void MarkReady(int index);
   void Rebuild(DrawList& list) const;
 
   DrawList uncovered_;
-  std::vector<Rect> areas_;     // Of each batch of `uncovered_`, in window pixels.
-  std::vector<int> states_;     // Of each batch, the same for batches that could be one; -1 for an empty one.
-  std::vector<int> remaining_;  // Of each state, how many batches are still to be ordered.
-  std::vector<int> waiting_;    // Of each batch, how many batches before it that it overlaps are still to be ordered.
+  std::vector<Rect> areas_;        // Of each batch of `uncovered_`, in window pixels.
+  std::vector<int> states_;        // Of each batch, the same for batches that could be one; -1 for an empty one.
+  std::vector<int> remaining_;     // Of each state, how many batches are still to be ordered.
+  std::vector<int> readyOfState_;  // Of each state, how many of those are ready.
+  std::vector<int> waiting_;  // Of each batch, how many batches before it that it overlaps are still to be ordered.
   std::vector<std::vector<int>> followers_;  // Of each batch, the later batches that overlap it.
   std::vector<int> ready_;
   std::vector<int> order_;
