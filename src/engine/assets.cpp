@@ -317,8 +317,24 @@ void Assets::TakeDecoded(Sprite sprite, Picture& picture) {
 void Assets::Prefetch(Sprite sprite) {
   if (!loadPixels_) return;
   Picture& picture = Lookup(sprite);
-  if (PixelCount(picture.size) <= kLargestPictureDecodedInFrame || picture.decoding) return;
-  if (!IsReady(sprite)) Queue(sprite, picture, true);
+  if (PixelCount(picture.size) <= kLargestPictureDecodedInFrame || picture.decoding || IsReady(sprite)) return;
+  Queue(sprite, picture, true);
+  ahead_.push_back(sprite);
+}
+
+std::shared_ptr<Texture> Assets::NextTextureAhead(int windowWidth) {
+  while (!ahead_.empty()) {
+    const Sprite sprite = ahead_.front();
+    Picture& picture = Lookup(sprite);
+    if (picture.decoding) TakeDecoded(sprite, picture);
+    if (picture.decoding) return nullptr;
+    ahead_.erase(ahead_.begin());
+    if (picture.size.x == 0) continue;
+    const std::shared_ptr<Texture>& texture =
+        picture.levels[LevelFor(static_cast<float>(windowWidth) / static_cast<float>(picture.size.x))].texture;
+    if (texture) return texture;
+  }
+  return nullptr;
 }
 
 bool Assets::IsDecoding() const { return decoder_ && decoder_->IsBusy(); }

@@ -41,6 +41,9 @@ class Assets {
 
   // Starts decoding a large picture that will soon be drawn. What is not drawn within a while is let go.
   void Prefetch(Sprite sprite);
+  // Of the pictures asked for ahead, in turn, once decoded: the copy that a picture as wide as the window would draw,
+  // so that its texture can be made before the frame that first draws it. Null while there is none to make.
+  std::shared_ptr<Texture> NextTextureAhead(int windowWidth);
   // Whether pictures asked for are still being decoded.
   bool IsDecoding() const;
   // Waits until they are.
@@ -74,6 +77,7 @@ class Assets {
   double decodingThisFrame_ = 0;      // Seconds, on this thread.
   int missing_ = 0;                   // This frame.
   std::vector<Picture> pictures_;     // By Sprite::Id.
+  std::vector<Sprite> ahead_;         // Asked for ahead, oldest first.
   std::unique_ptr<Decoder> decoder_;  // Made when first needed.
 };
 

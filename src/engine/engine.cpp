@@ -91,6 +91,10 @@ const DrawList& Engine::BuildDrawList() {
   return drawList_;
 }
 
+void Engine::PrepareAhead() {
+  if (const auto texture = assets_.NextTextureAhead(window_.Size().x)) window_.Prepare(texture);
+}
+
 const DrawList& Engine::BuildWholeDrawList() {
   BuildDrawList();
   assets_.FinishDecoding();

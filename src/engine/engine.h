@@ -59,7 +59,12 @@ class Engine {
   const DrawList& BuildDrawList();
   // The same, once every picture it shows is decoded.
   const DrawList& BuildWholeDrawList();
-  void Draw() { window_.Present(BuildDrawList()); }
+  void Draw() {
+    window_.Present(BuildDrawList());
+    PrepareAhead();
+  }
+  // Makes a texture of a picture asked for ahead, if one is ready, before the frame that first draws it.
+  void PrepareAhead();
   // As the first frame is drawn.
   void DrawWhole() { window_.Present(BuildWholeDrawList()); }
   // Draws the scene into a PNG file. False, and logged, when that fails, as it does without a window.

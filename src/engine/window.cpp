@@ -181,6 +181,10 @@ std::vector<InputEvent> Window::PollEvents() {
   return events;
 }
 
+void Window::Prepare(const std::shared_ptr<Texture>& texture) {
+  if (native_) native_->renderer.Prepare(texture);
+}
+
 void Window::Present(const DrawList& frame) {
   if (native_ && !(SDL_GetWindowFlags(native_->window.get()) & SDL_WINDOW_MINIMIZED)) native_->renderer.Present(frame);
 }

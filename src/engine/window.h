@@ -52,6 +52,8 @@ class Window {
   bool CloseRequested() const { return closeRequested_; }
   // Skips the work when the window already shows the same frame.
   void Present(const DrawList& frame);
+  // Makes the renderer's copy of a texture ahead of the frame that first draws it. Nothing without a window.
+  void Prepare(const std::shared_ptr<Texture>& texture);
   // Has the next frame drawn whatever it is.
   void Invalidate();
   // Empty when headless.

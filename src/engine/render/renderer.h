@@ -20,6 +20,8 @@ class Renderer {
   // The window's contents were lost: the next frame must be drawn whatever it is.
   void Invalidate() { shown_ = {}; }
   Bitmap Capture(const DrawList& frame);
+  // Makes the texture's copy ahead of the frame that first draws it.
+  void Prepare(const std::shared_ptr<Texture>& texture) { Uploaded(texture); }
 
  private:
   struct Upload {

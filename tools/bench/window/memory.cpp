@@ -40,6 +40,7 @@ class HurriedGame : public TestGame {
     GetEngine().Step(dt);
     const engine::DrawList& frame = GetEngine().BuildDrawList();
     if (++frames_ % kFramesPerPresent == 0) GetEngine().GetWindow().Present(frame);
+    GetEngine().PrepareAhead();
   }
 
   int frames_ = 0;

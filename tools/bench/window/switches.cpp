@@ -80,6 +80,7 @@ class Tour : public TestGame {
     const DrawList& list = GetEngine().BuildDrawList();
     const double listed = watch.Elapsed().mainThread;
     GetEngine().GetWindow().Present(list);
+    GetEngine().PrepareAhead();
     const Cost cost = watch.Elapsed();
     if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
     longest_.wall = std::max(longest_.wall, cost.wall);
