@@ -258,6 +258,23 @@ TEST_F(DrawingTest, APictureDecodedAheadDrawsAsOneDecodedInTheFrame) {
   EXPECT_THAT(logged_, testing::IsEmpty());
 }
 
+TEST_F(DrawingTest, APictureAskedForAheadIsGivenOnceForItsTextureToBeMadeAtTheWindowsWidth) {
+  AddPicture("wide", Bitmap({1280, 640}, kGreen));
+  AddPicture("later", Bitmap({1280, 640}, kBlue));
+  assets_.Prefetch("wide");
+  assets_.Prefetch("later");
+  assets_.FinishDecoding();
+  // As wide as the window, the whole picture; for a window a quarter as wide, the copy halved twice.
+  const std::shared_ptr<Texture> wide = assets_.NextTextureAhead(1280);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->Size(), PixelSize(1280, 640));
+  const std::shared_ptr<Texture> later = assets_.NextTextureAhead(320);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(later->Size(), PixelSize(320, 160));
+  EXPECT_FALSE(assets_.NextTextureAhead(1280));
+  EXPECT_EQ(assets_.TextureOf("wide", 1), wide);
+}
+
 TEST_F(DrawingTest, AFrameDecodesItsShareOfPicturesAndTheRestFollow) {
   constexpr int kCount = 32;
   for (int i = 0; i < kCount; ++i) {
