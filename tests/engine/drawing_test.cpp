@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -5,6 +6,7 @@
 #include "engine/error.h"
 #include "engine/particles.h"
 #include "engine/render/bitmap_ops.h"
+#include "engine/render/frame_planner.h"
 #include "engine/render/painter.h"
 #include "engine/scene_walk.h"
 #include "engine/widgets/image.h"
@@ -23,6 +25,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kDark{0, 0, 0, 255};
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  return differing;
+}
 
 // A small real window, on SDL's driver that needs no display, and a folder of pictures.
 class DrawingTest : private test::TempFolder, public EngineTest {
@@ -147,10 +155,7 @@ TEST_F(DrawingTest, PlanningAFrameChangesNoPixel) {
       engine_.GetScene(),
       Painter(asInTheScene, assets_).WithToPixels({{scale, 0}, {0, -scale}, Vec2(asInTheScene.size) / 2.f}));
 
-  const Bitmap expected = window.Capture(asInTheScene), seen = window.Capture(planned);
-  int differing = 0;
-  for (std::size_t i = 0; i < seen.pixels.size(); ++i) differing += seen.pixels[i] != expected.pixels[i];
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(window.Capture(planned), window.Capture(asInTheScene)), 0);
 
   // Of quads, each as the rectangle around it.
   const auto filled = [](const DrawList& list) {
@@ -175,6 +180,33 @@ TEST_F(DrawingTest, PlanningAFrameChangesNoPixel) {
   }
   EXPECT_LT(filled(planned), filled(asInTheScene) - 2 * 0.9f * middle);
   EXPECT_LT(planned.batches.size() + 10, asInTheScene.batches.size());
+}
+
+// A pile of cards, then sparks of two kinds in turn, in a heap: planned in a moment however many there are, and drawn
+// as they come.
+TEST_F(DrawingTest, PlanningACrowdedFrameTakesAMoment) {
+  constexpr int kCount = 20000;
+  const auto spark = std::make_shared<Texture>(Bitmap({4, 4}, kRed));
+  const auto ember = std::make_shared<Texture>(Bitmap({4, 4}, kBlue));
+  DrawList crowded;
+  crowded.size = engine_.GetWindow().Size();
+  const Painter painter(crowded, assets_);
+  for (int i = 0; i < kCount; ++i) {
+    const Vec2 at(i * 37 % 541, i * 53 % 263);
+    painter.Fill({at, at + 100.f}, Rgb(static_cast<std::uint32_t>(i) * 2654435761u >> 8));
+  }
+  for (int i = 0; i < kCount; ++i) {
+    const Vec2 at(300 + i % 7 * 4, 150 + i % 5 * 4);
+    painter.Quad(i % 2 ? spark : ember, {at, at + 8.f}, Painter::kWholeTexture, kWhite);
+  }
+
+  DrawList planned = crowded;
+  FramePlanner planner;
+  const auto start = std::chrono::steady_clock::now();
+  planner.Plan(planned);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  Window& window = engine_.GetWindow();
+  EXPECT_EQ(DifferingPixels(window.Capture(planned), window.Capture(crowded)), 0);
 }
 
 TEST_F(DrawingTest, ATrailStaysBehindItsNode) {

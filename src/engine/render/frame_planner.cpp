@@ -17,6 +17,11 @@ constexpr float kMargin = 1;
 constexpr float kLargestUncut = 256 * 256;
 constexpr float kSmallestHole = 128 * 128;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+// Each quad is looked at under every cover drawn after it, and each batch beside every batch before it. A busy frame
+// has a few dozen covers and a few hundred batches; past these, only the last covers are looked under and the batches
+// keep their order, for a frame of many thousand sparks or glyphs would take longer to plan than to draw.
+constexpr std::size_t kMostCovers = 64;
+constexpr int kMostOrdered = 512;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
@@ -44,11 +49,12 @@ Rect Bounds(const Vertex* first, int count, const Rect& clip) {
   return Rect{area.min - kMargin, area.max + kMargin}.Intersection(clip);
 }
 
-// The covers drawn from `vertex` on.
+// The covers drawn from `vertex` on; of many, the last, which hide the most.
 std::span<const DrawList::Cover> CoversFrom(const DrawList& list, int vertex) {
   const auto first = std::lower_bound(list.covers.begin(), list.covers.end(), vertex,
                                       [](const DrawList::Cover& cover, int from) { return cover.firstVertex < from; });
-  return {first, list.covers.end()};
+  const std::span<const DrawList::Cover> covers(first, list.covers.end());
+  return covers.size() > kMostCovers ? covers.last(kMostCovers) : covers;
 }
 
 bool IsHidden(std::span<const DrawList::Cover> covers, const Rect& area) {
@@ -133,6 +139,10 @@ void FramePlanner::Uncover(const DrawList& list) {
 void FramePlanner::Order() {
   const auto& batches = uncovered_.batches;
   const int count = static_cast<int>(batches.size());
+  if (count > kMostOrdered) {
+    KeepOrder();
+    return;
+  }
   states_.assign(count, -1);
   remaining_.clear();
   readyOfState_.clear();
@@ -186,6 +196,18 @@ void FramePlanner::Order() {
     for (const int follower : followers_[index]) {
       if (--waiting_[follower] == 0) MarkReady(follower);
     }
+  }
+}
+
+void FramePlanner::KeepOrder() {
+  const auto& batches = uncovered_.batches;
+  states_.assign(batches.size(), -1);
+  order_.clear();
+  for (int index = 0; index < static_cast<int>(batches.size()); ++index) {
+    if (batches[index].vertexCount == 0) continue;
+    const bool same = !order_.empty() && SameState(batches[order_.back()], batches[index]);
+    states_[index] = same ? states_[order_.back()] : index;
+    order_.push_back(index);
   }
 }
 

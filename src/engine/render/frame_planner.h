@@ -25,6 +25,8 @@ class FramePlanner {
   void Append(std::span<const DrawList::Vertex> vertices, std::span<const int> indices, const Rect& area);
   // Into `order_`: every batch after those before it that it overlaps, and as few changes of state as it can.
   void Order();
+  // Into `order_`, as drawn.
+  void KeepOrder();
   void MarkReady(int index);
   void Rebuild(DrawList& list) const;
 
