@@ -1,7 +1,4 @@
 #include "engine/engine.h"
-#include <cstdio>
-#include <map>
-#include <set>
 
 #include <algorithm>
 #include <chrono>
