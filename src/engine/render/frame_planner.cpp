@@ -17,11 +17,14 @@ constexpr float kMargin = 1;
 constexpr float kLargestUncut = 256 * 256;
 constexpr float kSmallestHole = 128 * 128;
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
-// Each quad is looked at under every cover drawn after it, and each batch beside every batch before it. A busy frame
-// has a few dozen covers and a few hundred batches; past these, only the last covers are looked under and the batches
-// keep their order, for a frame of many thousand sparks or glyphs would take longer to plan than to draw.
+// Each quad is looked at under every cover drawn after it, and each batch beside the batches before it that share a
+// cell of a coarse grid with it. A busy frame has a few dozen covers and a few hundred batches; past these, only the
+// last covers are looked under and the batches keep their order, for a frame of many thousand sparks or glyphs heaped
+// together would take longer to plan than to draw.
 constexpr std::size_t kMostCovers = 64;
-constexpr int kMostOrdered = 512;
+constexpr int kMostOrdered = 1024;
+// In window pixels, the side of a cell of the grid that finds which batches may overlap.
+constexpr int kCellPixels = 128;
 
 bool SameState(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.texture == b.texture && a.blend == b.blend && a.clip == b.clip;
@@ -136,7 +139,7 @@ void FramePlanner::Uncover(const DrawList& list) {
 // Greedily, among the batches whose overlapping predecessors are all drawn: one that goes on with the state in hand,
 // else one of a state whose batches are all ready, for they become one draw and may let others through, else the
 // first.
-void FramePlanner::Order() {
+void FramePlanner::Order(PixelSize size) {
   const auto& batches = uncovered_.batches;
   const int count = static_cast<int>(batches.size());
   if (count > kMostOrdered) {
@@ -160,16 +163,29 @@ void FramePlanner::Order() {
     ++remaining_[states_[index]];
   }
 
+  // Each batch is looked for in the cells of a coarse grid that it touches, and meets only those found there.
   waiting_.assign(count, 0);
   if (static_cast<int>(followers_.size()) < count) followers_.resize(count);
+  met_.assign(count, -1);
+  const PixelSize cells = glm::max((size + kCellPixels - 1) / kCellPixels, 1);
+  if (static_cast<int>(cells_.size()) < cells.x * cells.y) cells_.resize(cells.x * cells.y);
+  for (auto& cell : cells_) cell.clear();
   ready_.clear();
   for (int later = 0; later < count; ++later) {
     followers_[later].clear();
     if (states_[later] < 0) continue;
-    for (int earlier = 0; earlier < later; ++earlier) {
-      if (states_[earlier] >= 0 && Meet(areas_[earlier], areas_[later])) {
-        followers_[earlier].push_back(later);
-        ++waiting_[later];
+    const Rect& area = areas_[later];
+    const PixelSize from = glm::clamp(PixelSize(area.min) / kCellPixels, PixelSize(0), cells - 1);
+    const PixelSize to = glm::clamp(PixelSize(area.max) / kCellPixels, PixelSize(0), cells - 1);
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        std::vector<int>& cell = cells_[y * cells.x + x];
+        for (const int earlier : cell) {
+          if (std::exchange(met_[earlier], later) == later || !Meet(areas_[earlier], area)) continue;
+          followers_[earlier].push_back(later);
+          ++waiting_[later];
+        }
+        cell.push_back(later);
       }
     }
     if (waiting_[later] == 0) MarkReady(later);
@@ -245,7 +261,7 @@ void FramePlanner::Rebuild(DrawList& list) const {
 
 void FramePlanner::Plan(DrawList& list) {
   Uncover(list);
-  Order();
+  Order(list.size);
   Rebuild(list);
   uncovered_.batches.clear();  // Lets go of the textures.
 }

@@ -24,7 +24,7 @@ class FramePlanner {
   void Begin(const DrawList::Batch& like, const Rect& clip);
   void Append(std::span<const DrawList::Vertex> vertices, std::span<const int> indices, const Rect& area);
   // Into `order_`: every batch after those before it that it overlaps, and as few changes of state as it can.
-  void Order();
+  void Order(PixelSize size);
   // Into `order_`, as drawn.
   void KeepOrder();
   void MarkReady(int index);
@@ -37,6 +37,8 @@ class FramePlanner {
   std::vector<int> readyOfState_;  // Of each state, how many of those are ready.
   std::vector<int> waiting_;  // Of each batch, how many batches before it that it overlaps are still to be ordered.
   std::vector<std::vector<int>> followers_;  // Of each batch, the later batches that overlap it.
+  std::vector<std::vector<int>> cells_;      // Of each cell of the window, the batches that touch it.
+  std::vector<int> met_;                     // Of each batch, the last batch it was met by.
   std::vector<int> ready_;
   std::vector<int> order_;
 };
