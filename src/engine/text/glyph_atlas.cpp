@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -87,9 +88,12 @@ void GlyphAtlas::Prepare(const std::vector<Request>& requests) {
   if (lanes == 1) return;  // Finding them one by one is as quick.
 
   for (const Key& key : missing) key.font->OpenLanes(lanes);
+  // Each lane takes the next glyph left, so that a helper the system is slow to start leaves its share to the others
+  // and is waited for over one glyph at most.
   std::vector<GlyphBitmap> rasterised(missing.size());
+  std::atomic<std::size_t> next = 0;
   const auto rasterise = [&](int lane) {
-    for (std::size_t i = lane; i < missing.size(); i += lanes) {
+    for (std::size_t i = next++; i < missing.size(); i = next++) {
       rasterised[i] = missing[i].font->RasterizeIn(lane, missing[i].code, missing[i].size, missing[i].outline);
     }
   };
