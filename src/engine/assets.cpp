@@ -84,10 +84,11 @@ Assets::Decoded Assets::Decode(const std::string& file, bool full) {
   Decoded decoded{.opaque = IsOpaque(*bitmap), .broken = false};
   decoded.levels[0] = std::move(*bitmap);
   for (int i = 1; i < kLevelCount; ++i) decoded.levels[i] = Halved(decoded.levels[i - 1]);
+  if (!full) decoded.levels[0] = {};
   for (int i = 0; i < kLevelCount; ++i) {
+    if (decoded.levels[i].pixels.empty()) continue;
     decoded.opaqueAreas[i] = decoded.opaque ? Rect{{0, 0}, {1, 1}} : OpaqueArea(decoded.levels[i]);
   }
-  if (!full) decoded.levels[0] = {};
   if (!decoded.opaque) {
     for (Bitmap& level : decoded.levels) BleedEdges(level);
   }

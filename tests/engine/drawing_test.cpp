@@ -428,6 +428,7 @@ TEST(Bitmap, TransparentPixelsDarkenNeitherHalvingNorFiltering) {
 
 TEST(Bitmap, OpaqueAreaKeepsAPixelClearOfWhatShowsThrough) {
   EXPECT_EQ(OpaqueArea(Bitmap({4, 4}, kRed)), (Rect{{0, 0}, {1, 1}}));
+  EXPECT_TRUE(OpaqueArea(Bitmap()).Empty());
   // A frame two pixels wide that lets light through, one corner clear as well.
   Bitmap framed({10, 8}, kRed);
   for (int x = 0; x < 10; ++x) framed.At(x, 0) = framed.At(x, 7) = {};

@@ -90,10 +90,11 @@ bool IsOpaque(const Bitmap& bitmap) {
 }
 
 Rect OpaqueArea(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
   if (IsOpaque(bitmap)) return {{0, 0}, {1, 1}};
   const auto opaque = [&](int x, int y) { return bitmap.At(x, y).a == 255; };
   const PixelSize middle = bitmap.size / 2;
-  if (bitmap.pixels.empty() || !opaque(middle.x, middle.y)) return {};
+  if (!opaque(middle.x, middle.y)) return {};
   // The opaque run through the middle row, then the rows above and below that are opaque all along it.
   int left = middle.x, right = middle.x, top = middle.y, bottom = middle.y;
   while (left > 0 && opaque(left - 1, middle.y)) --left;
