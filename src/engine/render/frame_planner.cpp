@@ -149,14 +149,14 @@ void FramePlanner::Order(PixelSize size) {
   states_.assign(count, -1);
   remaining_.clear();
   readyOfState_.clear();
-  std::vector<int> firstOfState;
+  firstOfState_.clear();
   for (int index = 0; index < count; ++index) {
     if (batches[index].vertexCount == 0) continue;
-    const auto same = std::find_if(firstOfState.begin(), firstOfState.end(),
+    const auto same = std::find_if(firstOfState_.begin(), firstOfState_.end(),
                                    [&](int first) { return SameState(batches[first], batches[index]); });
-    states_[index] = static_cast<int>(same - firstOfState.begin());
-    if (same == firstOfState.end()) {
-      firstOfState.push_back(index);
+    states_[index] = static_cast<int>(same - firstOfState_.begin());
+    if (same == firstOfState_.end()) {
+      firstOfState_.push_back(index);
       remaining_.push_back(0);
       readyOfState_.push_back(0);
     }

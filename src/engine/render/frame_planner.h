@@ -33,6 +33,7 @@ class FramePlanner {
   DrawList uncovered_;
   std::vector<Rect> areas_;        // Of each batch of `uncovered_`, in window pixels.
   std::vector<int> states_;        // Of each batch, the same for batches that could be one; -1 for an empty one.
+  std::vector<int> firstOfState_;  // Of each state, its first batch.
   std::vector<int> remaining_;     // Of each state, how many batches are still to be ordered.
   std::vector<int> readyOfState_;  // Of each state, how many of those are ready.
   std::vector<int> waiting_;  // Of each batch, how many batches before it that it overlaps are still to be ordered.
