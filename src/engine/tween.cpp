@@ -139,6 +139,8 @@ Tween Value(Node& owner, Vec2 from, Vec2 to, float seconds, std::function<void(V
 
 void KillTweens(Node& node) { node.GetScene().Tweens().Kill(&node); }
 
+bool IsFading(const Node& node) { return node.GetScene().Tweens().IsPlaying(&node, Property::Alpha); }
+
 void KillAllTweens(Scene& scene) { scene.Tweens().Kill(nullptr); }
 
 }  // namespace lantern::engine

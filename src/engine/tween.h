@@ -65,6 +65,8 @@ Tween Value(Node& owner, Vec2 from, Vec2 to, float seconds, std::function<void(V
 
 // Those whose target is this very node.
 void KillTweens(Node& node);
+// While an alpha tween of this very node plays, its delay included: the node's alpha is on its way somewhere.
+bool IsFading(const Node& node);
 void KillAllTweens(Scene& scene);
 
 }  // namespace lantern::engine

@@ -45,6 +45,12 @@ void TweenRunner::Kill(const Node* target) {
   }
 }
 
+bool TweenRunner::IsPlaying(const Node* target, TweenState::Property property) const {
+  return std::ranges::any_of(tweens_, [&](const auto& tween) {
+    return tween->IsPlaying() && tween->property == property && tween->target == target;
+  });
+}
+
 void TweenRunner::Begin(TweenState& tween) {
   if (tween.property != TweenState::Property::Other) {
     for (const auto& other : tweens_) {

@@ -44,6 +44,7 @@ class TweenRunner {
   void Advance(double time);
   // Null for every tween.
   void Kill(const Node* target);
+  bool IsPlaying(const Node* target, TweenState::Property property) const;
 
  private:
   void Begin(TweenState& tween);
