@@ -3,7 +3,6 @@
 #include "rules/arithmetic.h"
 #include "rules/cloud_handler.h"
 #include "rules/formulas.h"
-#include "rules/global_buffs.h"
 #include "rules/triggers.h"
 
 namespace lantern {
@@ -33,9 +32,9 @@ void Fighter::SetLife(int value) {
   loseLife = Difference(UnwoundedLife(true), value);
 }
 
+// The card's life already holds the side's bonus.
 void Fighter::SetLifeAtHalfLifeMax() {
-  const int sideBuff = GetGlobalPropertyBuff(run_, site, fighterDetails->itemID, false).life;
-  loseLife = CapProperty(Sum(GetCardLife(), HelmetLife(), fighterDetails->fixLife, sideBuff)) / 2;
+  loseLife = CapProperty(Sum(GetCardLife(), HelmetLife(), fighterDetails->fixLife)) / 2;
 }
 
 void Fighter::LoseLife(int amount) {

@@ -117,8 +117,10 @@ void SlotsReleaseSkill(CloudHandler& run, bool site, std::initializer_list<Trigg
 }
 
 void FightersReleaseSkill(CloudHandler& run, bool site, ConditionType condition) {
-  for (Fighter* fighter : run.side(site).LivingFighters()) {
-    if (fighter->alive) ReleaseSkill(run, *fighter, condition);
+  const Side& side = run.side(site);
+  // An earlier fighter's act may kill one further on, or take it off the side (boiled, sold): it has no turn then.
+  for (Fighter* fighter : side.LivingFighters()) {
+    if (fighter->alive && side.IndexOf(fighter) >= 0) ReleaseSkill(run, *fighter, condition);
   }
 }
 

@@ -134,6 +134,14 @@ TEST(Battle, RebirthHappensOnceAndHalfLifeComesFirst) {
   ASSERT_EQ(one.size(), 2u);
   ASSERT_EQ(half.size(), 2u);
   EXPECT_EQ(Ids({one[1].teammatesAnim[0].life, half[1].teammatesAnim[0].life}), Ids({1, 5}));
+
+  // The side's bonus is part of the life, and counts once in its half.
+  const Card banner = Charm(1).With(&Card::CharacterPropertyBuff, {0, 6});
+  const Records boosted =
+      Exchanges(Fight({Hero(101, 1, 4).On(C::Prepare, A::RebornWithHalfLife, O::Self), banner}, giant));
+  ASSERT_EQ(boosted.size(), 2u);
+  EXPECT_EQ(boosted[0].teammatesAnim[0].life, 10);
+  EXPECT_EQ(boosted[1].teammatesAnim[0].life, 5);
 }
 
 TEST(Summons, EnterAheadOfTheirSummonerAndGoHomeAfterwards) {

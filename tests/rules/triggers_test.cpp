@@ -155,6 +155,17 @@ TEST(Order, TheBagAnswersBeforeTheFightersAndACardThatLeftIsSkipped) {
                                                   "p0:GainExp 5", "ManualRefreshMarket"));
 }
 
+TEST(Order, AFighterTakenOffItsSideDuringAWalkFiresNoMore) {
+  const Card cook = kHero.On(C::Refresh, A::SummonAnimal, O::None, 1).On(C::Summon, A::Boil, O::NextTeammate);
+  Table table({.cards = {Animal(1, 1, 1), Animal(Settings::ZombieID, 1, 1)},
+               .given = {cook, Counting(Hero(103, 1, 1), C::Summon), Counting(Weapon(2, 0), C::Summon)}});
+  table.Do(BagToFighter, 0, 1);
+  const int hearts = table.run().counters.heartNum;
+  table.Refresh();
+  EXPECT_EQ(table.Teammates(), Ids({101, 1}));
+  EXPECT_EQ(table.run().counters.heartNum, hearts) << "neither the boiled fighter nor its weapon answers";
+}
+
 TEST(Order, AFighterShowsOneActivationAndEquipmentChangesFireEquip) {
   Table table({.given = {Counting(Counting(kHero, C::Prepare), C::Equip), Counting(Weapon(1, 0), C::Prepare)},
                .opponents = {Team({Hero(102, 0, 1)})}});
