@@ -129,6 +129,22 @@ TEST(Buying, TheFirstPurchaseOfATurnCanBringAFreeCopy) {
   EXPECT_EQ(table.Bag(), Ids({1, 2, 2, 2}));
 }
 
+TEST(Buying, AFreeCopyLeavesTheOfferThatTheFirstMadeAndStacksOnlyWhereItCan) {
+  const Card copier = kHero.With(&Card::copyFirstBuyItem, true);
+  const Card bell = Charm(1).Stackable().On(C::Buy, A::AddAdvancedItemInMarket, O::None, 1);
+  Table market({.cards = {bell, Charm(kFiller).Shop(), Charm(7).Shop(2)}, .given = {copier}});
+  market.Buy(1, BuyToBag, 0);
+  EXPECT_EQ(std::ranges::count(IdsOf(market.View().marketSlotsAnim), 7), 2) << "one offer for each bell";
+  EXPECT_EQ(Amounts(market, 1), Ids{2});
+
+  // The first bun is eaten; its copy finds a bun in the bag that it cannot join.
+  const Card bun = Food(8, 1, 1);
+  Table table({.given = {copier, bun}});
+  table.Buy(8, BuyToFighter, 0);
+  EXPECT_EQ(table.Bag(), Ids({8, 8}));
+  EXPECT_EQ(Amounts(table, 2), Ids({1, 1}));
+}
+
 TEST(Buying, AFruitThatTurnsToWineIsTestedAtTheWinesPrice) {
   const Card grape = Card(2, {T::Fruit}).With(&Card::wineID, 3);
   Table table({.cards = {grape, Card(3, {T::Wine}).With(&Card::buyPrice, 5)},
