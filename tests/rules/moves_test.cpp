@@ -70,6 +70,13 @@ TEST(Moves, WhatIsInTheWayChangesPlacesOrTheMoveIsRefused) {
   }
 }
 
+TEST(Moves, AWornCardDroppedBackOnItsSlotIsNotPutOnAgain) {
+  Table table({.cards = {Weapon(kSword, 2).On(C::Equip, A::AddExp, O::None, 1)}, .given = {kHero}});
+  table.Buy(kSword, BuyToEquip, 0);
+  EXPECT_THAT(Story(table.Do(EquipToEquip, 0, 0)), ElementsAre("Move"));
+  EXPECT_EQ(table.Equipment(), Ids({kSword, 0}));
+}
+
 TEST(Moves, AWrongIndexAnEmptySourceOrACardThatAFighterCannotUseWritesNothing) {
   Table table({.given = {kHero, Charm(kRock)}});
   EXPECT_THAT(table.Do(BagToBag, 0, 6), IsEmpty());
