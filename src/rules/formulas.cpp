@@ -11,11 +11,13 @@
 namespace lantern {
 namespace {
 
-// The factor times the variable; nothing for a formula that is already being read.
+// The factor times the variable; nothing for a formula that is already being read, which is 0 there. Past the bound
+// on readings the variable reads 0, as it does past the command's budget, and the formula gives its base.
 std::optional<float> VariablePart(const CloudHandler& run, const FuncNumber& formula, const Reading& reading) {
   OpenFormulas& open = run.openFormulas;
   if (open.stack.empty()) open.readings = 0;
-  if (Contains(open.stack, &formula) || ++open.readings > OpenFormulas::kMaxReadings) return std::nullopt;
+  if (Contains(open.stack, &formula)) return std::nullopt;
+  if (++open.readings > OpenFormulas::kMaxReadings) return 0.0f;
   open.stack.push_back(&formula);
   const int value = GetVariable(run, formula.x, reading);
   open.stack.pop_back();

@@ -103,7 +103,8 @@ class WorkBudget {
 
 // The formulas that are being read just now, outermost first. A formula can read values that are formulas themselves.
 struct OpenFormulas {
-  // Fighters that all read each other would otherwise be read in every possible order.
+  // Fighters that all read each other would otherwise be read in every possible order. Past this many readings a
+  // variable reads 0, as past the command's budget.
   static constexpr int kMaxReadings = 64;
 
   std::vector<const FuncNumber*> stack;

@@ -348,5 +348,17 @@ TEST(Runaways, PastTheReadingBoundAFormulaGivesItsBaseUntilTheNextCommand) {
   EXPECT_EQ(table.View().teammatesAnim[0].attack, 5 + 1);
 }
 
+TEST(Runaways, PastTheReadingsThatOneFormulaMayMakeTheNextGivesItsBaseToo) {
+  Table table({.given = {Hero(101, 0, 1).With(&Card::attack, {5, 0, 1, V::Turn})}});
+  const Fighter& hero = *table.run().player.fighters[0];
+  OpenFormulas& open = table.run().openFormulas;
+  const FuncNumber outer;
+  open.stack.push_back(&outer);
+  open.readings = OpenFormulas::kMaxReadings;
+  EXPECT_EQ(hero.GetAttack(), 5);
+  open.stack.clear();
+  EXPECT_EQ(hero.GetAttack(), 5 + 1) << "the next formula reads afresh";
+}
+
 }  // namespace
 }  // namespace lantern::test
