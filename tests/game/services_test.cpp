@@ -68,10 +68,17 @@ TEST(Resources, DefaultDescriptionsFillTheirPlaceholders) {
   });
   ASSERT_NE(row, rows.end());
   ItemDetails card = *row;
+  const std::string description = resources.GetItemDes(card);
+  // The value stands where the first placeholder stood, and the text before it is as it was.
+  const std::size_t at = description.find("[var1]");
+  const auto shows = [&](const std::string& text, std::string_view value) {
+    return text.compare(0, at, description, 0, at) == 0 && text.compare(at, value.size(), value) == 0 &&
+           text.find("[var1]") == std::string::npos;
+  };
   card.defaultVars = {731, 0};
-  EXPECT_THAT(resources.GetDefaultDes(card), HasSubstr("731"));
+  EXPECT_TRUE(shows(resources.GetDefaultDes(card), "731")) << resources.GetDefaultDes(card);
   card.defaultVars = {-10, 0};
-  EXPECT_THAT(resources.GetDefaultDes(card), HasSubstr("?"));
+  EXPECT_TRUE(shows(resources.GetDefaultDes(card), "?")) << resources.GetDefaultDes(card);
   card.defaultVars.clear();
   EXPECT_THAT(resources.GetDefaultDes(card), Not(HasSubstr("[var")));
 }

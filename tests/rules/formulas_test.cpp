@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "model/settings.h"
 #include "rules/team_records.h"
 #include "rules/variables.h"
 #include "table.h"
@@ -87,8 +88,9 @@ TEST(Variables, ReadTheCardItsSlotTheFighterAndTheRun) {
   const Card hero = Hero(101, 2, 20)
                         .On(C::Refresh, A::AddLuck, O::Self, 4)
                         .On(C::Refresh, A::AddPeachBuff, O::None, 1)
-                        .On(C::Refresh, A::AddPeachBuffLife, O::None, 1);
-  Table table({.cards = {Helmet(4, 6), Weapon(5, 30)},
+                        .On(C::Refresh, A::AddPeachBuffLife, O::None, 1)
+                        .On(C::Refresh, A::FeedOrangeTea, O::Self, 1);
+  Table table({.cards = {Helmet(4, 6), Weapon(5, 30), Food(Settings::OrangeTeaID, 0, 0)},
                .given = {hero, Hero(102, 40, 3), card, Animal(2, 1, 1).With(&Card::level, 3)}});
   table.Buy(5, BuyToEquip, 0);
   table.Buy(4, BuyToEquip, 1);
@@ -112,7 +114,6 @@ TEST(Variables, ReadTheCardItsSlotTheFighterAndTheRun) {
       {V::AppointedValue, 17, true},
       {V::AppointedValueOfType, 18, true},
       {V::UnAppointedValueOfType, 17, true},
-      {V::CharacterPropertyBuff, 0, true},
       {V::LeftTurn, 4, true},
       {V::LeftRefresh, 8, true},
       {V::LeftBuy, 4, true},
@@ -129,7 +130,7 @@ TEST(Variables, ReadTheCardItsSlotTheFighterAndTheRun) {
       {V::LifeMax, 26, true},
       {V::Luck, 4, true},
       {V::Hurt, 21, true},
-      {V::FighterEatNum, 0, true},
+      {V::FighterEatNum, 1, true},
       {V::RandomOtherTeammateAttack, 40, true},
       {V::BestTeammateAttack, 40},
       {V::BestTeammateLife, 3},
@@ -157,6 +158,7 @@ TEST(Variables, ReadTheCardItsSlotTheFighterAndTheRun) {
     EXPECT_EQ(GetVariable(run, c.variable, reading), c.value);
     EXPECT_EQ(GetVariable(run, c.variable, {}), c.needsActor ? 0 : c.value);
   }
+  EXPECT_EQ(GetVariable(run, V::FighterEatNum, {.item = reading.item, .site = kPlayer}), 3) << "the card's, then";
 }
 
 TEST(Variables, ThoseOfABattleBelongToTheReadersSide) {
@@ -190,11 +192,17 @@ TEST(Variables, CountersTellTheSidesApartOrAreThePlayers) {
   run.opponent.improveAmount = 5;
   run.opponent.totalDressNum = 6;
   run.thisTurn.turnSwallowNum = 7;
-  const Card card = Charm(1).With(&Card::tradeFee, 8);
-  const std::pair<V, int> cases[] = {
-      {V::MarketLevel, 4}, {V::ImproveAmount, 5},     {V::TotalDressNum, 6},          {V::TurnSwallowNum, 7},
-      {V::TradeFee, 8},    {V::FrontEnemyAttack, 12}, {V::TeammateHighestAttack, 12}, {V::RandomOtherTeammateAttack, 0},
-      {V::TurnUseMoney, 0}};
+  const Card card = Charm(1).With(&Card::tradeFee, 8).With(&Card::CharacterPropertyBuff, {9, 10});
+  const std::pair<V, int> cases[] = {{V::MarketLevel, 4},
+                                     {V::ImproveAmount, 5},
+                                     {V::TotalDressNum, 6},
+                                     {V::TurnSwallowNum, 7},
+                                     {V::TradeFee, 8},
+                                     {V::FrontEnemyAttack, 12},
+                                     {V::TeammateHighestAttack, 12},
+                                     {V::RandomOtherTeammateAttack, 0},
+                                     {V::TurnUseMoney, 0},
+                                     {V::CharacterPropertyBuff, 9}};
   for (const auto& [variable, value] : cases) {
     EXPECT_EQ(GetVariable(run, variable, {run.opponent.fighters[0].get(), &card, kOpponent}), value)
         << MemberName(variable);

@@ -21,7 +21,7 @@ Card Counting(const Card& card, C condition, int conditionPara = 0) {
 // How often the cards fire in each of `rounds` rounds.
 template <typename Round>
 Ids Firings(std::vector<Card> given, int rounds, Round round, bool equip = false) {
-  Table table({.cards = {Card(7, {T::Fruit}), Food(8, 0, 0)},
+  Table table({.cards = {Card(7, {T::Fruit}).Shop(), Food(8, 0, 0)},
                .given = std::move(given),
                .opponents = {Team({Hero(102, 0, 1)})},
                .money = 100});
@@ -61,7 +61,7 @@ TEST(Gates, ItemsCountTestAndWaitAsTheirConditionSays) {
       {C::TurnEndMoneyOverAndEquip, 6, PassTurn, {0, 0, 0, 0}, {1, 0, 0, 1}},
       {C::Prepare, 0, PassTurn, {0, 0, 0, 0}, {1, 1, 1, 1}},
       {C::RefreshCount, 2, Refresh, {0, 1, 0, 1}, {0, 1, 0, 1}},
-      {C::RefreshFruit, 0, Refresh, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {C::RefreshFruit, 0, Refresh, {1, 1, 1, 1}, {1, 1, 1, 1}},
       {C::BuyMultiple, 3, BuyFruit, {0, 0, 1, 0}, {0, 0, 1, 0}},
       {C::SpendMoneyMultiple, 2, BuyFruit, {1, 2, 1, 2}, {1, 2, 1, 2}},
       {C::SpendMoneyMultiple, 0, BuyFruit, {0, 0, 0, 0}, {0, 0, 0, 0}},

@@ -1,5 +1,7 @@
 // The turn cycle, the end of a run, and what passes between a run and the server.
 
+#include <ctime>
+
 #include "rules/battle_launch.h"
 #include "rules/team_records.h"
 #include "table.h"
@@ -10,6 +12,14 @@ namespace {
 const Card kChampion = Hero(101, 50, 50);
 const TeamData kWeakling = Team({Hero(102, 1, 1)});
 const TeamData kGiant = Team({Hero(103, 99, 99)});
+
+// The local date, as year, month from 1 and day.
+Ids Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm date{};
+  localtime_r(&now, &date);
+  return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};
+}
 
 TEST(Turns, AGameBeginsWithItsCharacterAndHandsControlToThePlayer) {
   Table table({.cards = {kChampion.On(C::Buy, A::AddMoney, O::None, 9)}});
@@ -212,7 +222,9 @@ TEST(Capture, HoldsTheTeamByStandAndTheBagByStack) {
   Table table(scenario);
   table.Do(Command::MoveTeammate, 1, 2);
   table.Do(Command::BagToEquip, 0, 3);
+  const Ids before = Today();
   table.EndTurn();
+  const Ids after = Today();
 
   const TeamData& team = table.host.captured.at(0);
   EXPECT_EQ(team.fighter0->itemID, 101);
@@ -225,7 +237,7 @@ TEST(Capture, HoldsTheTeamByStandAndTheBagByStack) {
   EXPECT_EQ(team.uid, "u1");
   EXPECT_EQ(team.peachBuff, Ids({1, 1}));
   EXPECT_EQ(Ids({team.userHeadIndex, team.turn, team.heartNum, team.level, team.improveAmount}), Ids({4, 1, 5, 1, 1}));
-  EXPECT_GE(team.year, 2020);
+  EXPECT_THAT(Ids({team.year, team.month, team.day}), testing::AnyOf(before, after)) << "the day of the capture";
 }
 
 TEST(Capture, WithoutAUserTheFirstTeammateLendsItsHead) {
