@@ -60,7 +60,7 @@ void EventStoryUI::OpenEventStory(Reply reply, int dialogId) {
   currentStoryAnim_ = reply == Reply::EnterGambleHouse ? &ui_->gambleHouseAnim : &ui_->moneyHouseAnim;
   currentStoryAnim_->GetNode().Show();
   // The room's backdrop is large, and the room comes in once it is decoded rather than bare.
-  StartRoutine(RevealWithPictures(GetEngine(), currentStoryAnim_->GetNode(), kMostSecondsForRoom));
+  RevealWithPictures(GetEngine(), currentStoryAnim_->GetNode(), kMostSecondsForRoom);
   KillTweens(ui_->contentWithoutBg.Scaled(1));
   ui_->hideOrShowBt.GetNode().Show();
   SetShown(true);
