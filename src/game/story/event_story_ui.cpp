@@ -44,8 +44,6 @@ EventStoryUI::~EventStoryUI() = default;
 
 void EventStoryUI::OnEnable() {
   WhileEnabled(EventHandler::RunEndedEvent.Add([this] { CloseAtOnce(); }));
-  WhileEnabled(EventHandler::UpdateDisplayEvent.Add(
-      [this](const ViewData& viewData) { ui_->purse.SetText(std::to_string(viewData.playerMoney)); }));
   // The player may fold a house away and end the turn while its keeper is in mid-sentence.
   if (currentDialog_ && !optionsAreUp_) ShowDialog(currentDialog_->dialogId);
 }
