@@ -200,6 +200,16 @@ TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {
   game.Wait(1);
   EXPECT_TRUE(game.Find("Houses/Option2").IsShown()) << "the way out is missing";
 
+  // Closing, and the preparation screen left before the panel has folded away.
+  EventStoryUI::Instance()->CloseEventStory();
+  game.Wait(0.1f);
+  game.Find("PreparePanels").Hide();
+  game.Wait(0.5f);
+  game.Find("PreparePanels").Show();
+  game.Wait(0.1f);
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown()) << "the dimmer stays up";
+
+  EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog);
   EventNoteUI::Instance()->OpenEventNoteUI();
   CampaignManager::Instance()->DealCampaignFinish(false);
   game.StartStory();

@@ -66,17 +66,13 @@ void EventStoryUI::OpenEventStory(Reply reply, int dialogId) {
   currentStoryAnim_->PlayDefault();
 }
 
+// The panel folds away by a tween rather than a routine: leaving the preparation screen meanwhile would stop a routine
+// and leave the dimmer up, over nothing, for the next return.
 void EventStoryUI::CloseEventStory() {
   StopAllRoutines();
   currentDialog_ = nullptr;
-  StartRoutine(CloseCoroutine());
-}
-
-Routine EventStoryUI::CloseCoroutine() {
   ui_->hideOrShowBt.GetNode().Hide();
-  Scale(ui_->contentWithoutBg, {0.9f, 0}, 0.2f).Eased(Ease::InOutSine);
-  co_await Seconds(0.2f);
-  CloseAtOnce();
+  Scale(ui_->contentWithoutBg, {0.9f, 0}, 0.2f).Eased(Ease::InOutSine).OnComplete([this] { CloseAtOnce(); });
 }
 
 void EventStoryUI::CloseAtOnce() {
