@@ -127,9 +127,10 @@ void VisitPanels(Tour& tour) {
   tour.Call("pick one", [] { SelectItemUI::Instance()->OpenSelectItemPage({101, 105, 106}); });
   tour.Close("PickOne/Choice0");
   tour.Call("money house", [] { EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog); });
-  // The abacus rattles at each answer; the second puts the whole purse away.
+  // The abacus rattles at each answer; the second puts a coin away and leaves enough in hand for a bet.
   tour.Open("money house, deposit", "Houses/Option0");
-  tour.Open("money house, deposited", "Houses/Option1", 1.5f);
+  tour.Open("money house, deposited", "Houses/Option0", 1.5f);
+  tour.Close("Houses/Option2");
   PointerPlayer(tour).Settle();
   tour.Call("gamble house",
             [] { EventStoryUI::Instance()->OpenEventStory(Reply::EnterGambleHouse, kGambleHouseDialog); });
