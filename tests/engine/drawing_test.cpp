@@ -349,7 +349,7 @@ TEST_F(DrawingTest, APanelWithALargePictureComesInOnceItIsDecoded) {
   const Tween reveal = RevealWithPictures(engine_, panel, 5);
   EXPECT_EQ(panel.Alpha(), 0) << "it waits for its room";
   EXPECT_TRUE(reveal.IsPlaying());
-  driver_.Wait(0.2f);
+  driver_.Step();
   EXPECT_TRUE(IsFading(panel)) << "as long as the room is decoded";
   EXPECT_EQ(Seen(0, 0, false), kDark);
   assets_.FinishDecoding();
