@@ -344,6 +344,13 @@ bool Assets::IsDecoding(Sprite sprite) const {
   return sprite.Id() < pictures_.size() && pictures_[sprite.Id()].decoding;
 }
 
+bool Assets::StillDecoding(Sprite sprite) {
+  if (!IsDecoding(sprite)) return false;
+  Picture& picture = pictures_[sprite.Id()];
+  TakeDecoded(sprite, picture);
+  return picture.decoding;
+}
+
 bool Assets::IsReady(Sprite sprite) const {
   return sprite.Id() < pictures_.size() &&
          std::ranges::any_of(pictures_[sprite.Id()].levels,

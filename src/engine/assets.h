@@ -49,6 +49,8 @@ class Assets {
   // Waits until they are.
   void FinishDecoding();
   bool IsDecoding(Sprite sprite) const;
+  // The same, once it has taken in the picture if its decoding is over, as a frame that drew it would.
+  bool StillDecoding(Sprite sprite);
   // Whether some copy of the picture can be drawn without decoding it.
   bool IsReady(Sprite sprite) const;
   // How many pictures this frame has asked for and left out because they were still being decoded.

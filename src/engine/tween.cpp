@@ -73,7 +73,7 @@ Tween Tween::OnComplete(std::function<void()> action) const {
 }
 
 void Tween::Kill() const {
-  if (const auto state = state_.lock()) state->ended = true;
+  if (const auto state = state_.lock()) state->Cut();
 }
 
 bool Tween::IsPlaying() const {

@@ -33,7 +33,7 @@ class Tween {
   // Not called for a tween that is killed or replaced.
   Tween OnComplete(std::function<void()> action) const;
 
-  // Leaves the value where it is.
+  // Leaves the value where it is, but for a reveal (RevealWithPictures), which leaves its node shown.
   void Kill() const;
   // From its creation, delay included, until it completes or is killed.
   bool IsPlaying() const;

@@ -22,6 +22,12 @@ float FinalProgress(const TweenState& tween) {
 
 }  // namespace
 
+void TweenState::Cut() {
+  if (!IsPlaying()) return;
+  ended = true;
+  if (onCut) onCut();
+}
+
 Tween TweenRunner::Add(TweenState state) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(std::move(state))));
 }
@@ -41,7 +47,7 @@ void TweenRunner::Advance(double time) {
 
 void TweenRunner::Kill(const Node* target) {
   for (const auto& tween : tweens_) {
-    if (!target || tween->target == target) tween->ended = true;
+    if (!target || tween->target == target) tween->Cut();
   }
 }
 
@@ -54,16 +60,26 @@ bool TweenRunner::IsPlaying(const Node* target, TweenState::Property property) c
 void TweenRunner::Begin(TweenState& tween) {
   if (tween.property != TweenState::Property::Other) {
     for (const auto& other : tweens_) {
-      if (other->apply && other->property == tween.property && other->target == tween.target) other->ended = true;
+      if (other->apply && other->property == tween.property && other->target == tween.target) other->Cut();
     }
   }
   tween.apply = tween.begin();
 }
 
 void TweenRunner::Advance(TweenState& tween, double time) {
-  const double elapsed = time - tween.createdAt - tween.delay;
+  double elapsed = time - tween.createdAt - tween.delay;
   if (!tween.IsPlaying() || elapsed < -kTimeTolerance) return;
   if (!tween.apply) Begin(tween);
+  if (tween.waiting) {
+    if (elapsed + kTimeTolerance < tween.mostWait && tween.waiting()) {
+      tween.apply(0);
+      return;
+    }
+    // It plays from now on, as if its delay had lasted this long.
+    tween.waiting = nullptr;
+    tween.delay += static_cast<float>(std::max(elapsed, 0.0));
+    elapsed = 0;
+  }
 
   const bool endless = tween.loops == kForever && tween.seconds > 0;
   if (endless && !tween.target->IsShown()) return;

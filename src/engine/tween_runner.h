@@ -28,11 +28,18 @@ struct TweenState {
   int loops = 1;
   LoopMode loopMode = LoopMode::Restart;
   std::function<void()> onComplete;
+  // Once begun, the tween stays at its start while this holds, for `mostWait` seconds at most, and plays only then.
+  std::function<bool()> waiting;
+  float mostWait = 0;
+  // Leaves the target as it must be when the tween is killed or replaced before it completes, while the target lives.
+  std::function<void()> onCut;
 
   Apply apply;
   bool ended = false;
 
   bool IsPlaying() const { return !ended && target; }
+  // Ends it short of its completion.
+  void Cut();
 };
 
 // The scene's tweens, advanced in the order they were made.

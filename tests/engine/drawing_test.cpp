@@ -343,24 +343,66 @@ TEST_F(DrawingTest, APictureStaysOnShowUntilTheOneThatReplacesItIsDecoded) {
 TEST_F(DrawingTest, APanelWithALargePictureComesInOnceItIsDecoded) {
   AddPicture("room", Bitmap({2048, 1024}, kBlue));
   AddPicture("seen", Bitmap({2048, 1024}, kGreen));
-  struct Panel : Component {};
   Node& panel = world_.Add().Sized(600, 300);
   panel.Add().Stretched().With<Image>("room");
   panel.Add().With<Image>("ignored").Hide();
-  Panel& runner = panel.Attach<Panel>();
-  runner.StartRoutine(RevealWithPictures(engine_, panel, 5));
+  const Tween reveal = RevealWithPictures(engine_, panel, 5);
   EXPECT_EQ(panel.Alpha(), 0) << "it waits for its room";
+  EXPECT_TRUE(reveal.IsPlaying());
+  driver_.Step();
+  EXPECT_TRUE(IsFading(panel)) << "as long as the room is decoded";
   EXPECT_EQ(Seen(0, 0, false), kDark);
   assets_.FinishDecoding();
   driver_.Wait(0.3f);
   EXPECT_EQ(panel.Alpha(), 1);
+  EXPECT_FALSE(IsFading(panel));
   EXPECT_EQ(Seen(0, 0, false), kBlue);
 
   panel.Add().Stretched().With<Image>("seen");
   assets_.Prefetch("seen");
   assets_.FinishDecoding();
-  runner.StartRoutine(RevealWithPictures(engine_, panel, 5));
-  EXPECT_EQ(panel.Alpha(), 1) << "nothing to wait for";
+  panel.SetAlpha(0.5f);
+  EXPECT_FALSE(RevealWithPictures(engine_, panel, 5).WasStarted()) << "nothing to wait for";
+  EXPECT_EQ(panel.Alpha(), 1);
+}
+
+// The node carries its reveal, so nothing that befalls the one who asked for it, or the tween itself, leaves the node
+// hidden while its pictures are still being decoded.
+TEST_F(DrawingTest, ARevealEndsWithItsNodeShownWhateverBefallsIt) {
+  struct Asker : Component {};
+  const std::vector<std::pair<std::string, std::function<void(Node&, Asker&, const Tween&)>>> mishaps{
+      {"its asker stops its routines", [](Node&, Asker& asker, const Tween&) { asker.StopAllRoutines(); }},
+      {"its asker is disabled", [](Node&, Asker& asker, const Tween&) { asker.SetEnabled(false); }},
+      {"the node is hidden a while", [](Node& node, Asker&, const Tween&) { node.Hide(); }},
+      {"it is killed", [](Node&, Asker&, const Tween& reveal) { reveal.Kill(); }},
+      {"the node's tweens are killed", [](Node& node, Asker&, const Tween&) { KillTweens(node); }},
+      {"another reveal replaces it", [this](Node& node, Asker&, const Tween&) {
+         node.Add().At(200, 0).Sized(100, 100).With<Image>("also");
+         RevealWithPictures(engine_, node, 5);
+       }}};
+  AddPicture("also", Bitmap({2048, 1024}, kGreen));
+  int rooms = 0;
+  for (const auto& [mishap, befall] : mishaps) {
+    SCOPED_TRACE(mishap);
+    const std::string room = fmt::format("room{}", rooms++);
+    AddPicture(room, Bitmap({2048, 1024}, kBlue));
+    Node& panel = world_.Add().Sized(600, 300);
+    panel.Add().Stretched().With<Image>(room);
+    Asker& asker = panel.Attach<Asker>();
+    const Tween reveal = RevealWithPictures(engine_, panel, 5);
+    ASSERT_EQ(panel.Alpha(), 0);
+    driver_.Step();
+    befall(panel, asker, reveal);
+    driver_.Step();
+    assets_.FinishDecoding();
+    driver_.Wait(0.3f);
+    panel.Show();
+    EXPECT_EQ(panel.Alpha(), 1);
+    EXPECT_FALSE(IsFading(panel));
+    EXPECT_EQ(Seen(0, 0), kBlue);
+    panel.Destroy();
+    driver_.Step();
+  }
 }
 
 TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {

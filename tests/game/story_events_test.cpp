@@ -43,6 +43,11 @@ bool CanChoose(TestGame& game, int option) {
   return game.Find(fmt::format("Houses/Option{}", option)).Get<Button>()->IsInteractable();
 }
 
+// Of the option's label, which a refused option greys out.
+float LabelAlpha(TestGame& game, int option) {
+  return game.Find(fmt::format("Houses/Option{}", option)).GetInChildren<Label>()->GetNode().Alpha();
+}
+
 TEST(StoryEvents, ADrawEqualToAWeightStillPicksThatRow) {
   const TestGame game;
   StoryEventManager& events = *StoryEventManager::Instance();
@@ -123,15 +128,20 @@ TEST(MoneyHouse, TakesADepositAndPaysItBack) {
   game.Screenshot("money-house");
   EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
   EXPECT_FALSE(CanChoose(game, 1)) << "there is nothing to withdraw";
+  EXPECT_FLOAT_EQ(LabelAlpha(game, 1), 0.3f);
+  EXPECT_FLOAT_EQ(LabelAlpha(game, 0), 1);
   Choose(game, 0);
   Choose(game, 1);
   EXPECT_EQ(std::pair(Shown().playerMoney, Shown().bankMoney), std::pair(0, 3));
   EXPECT_FALSE(CanChoose(game, 0));
+  EXPECT_FLOAT_EQ(LabelAlpha(game, 0), 0.3f);
   Choose(game, 2);
   EXPECT_FALSE(game.Find("Houses/Content").IsShown());
 
   Enter(game, Reply::EnterMoneyHouse);
   EXPECT_THAT(game.TextsOf(game.Find("Houses/Bubble")), Contains(HasSubstr("You have 3")));
+  EXPECT_TRUE(CanChoose(game, 1));
+  EXPECT_FLOAT_EQ(LabelAlpha(game, 1), 1) << "refused on the last visit, open on this one";
   Choose(game, 1);
   EXPECT_EQ(std::pair(Shown().playerMoney, Shown().bankMoney), std::pair(3, 0));
 }
@@ -143,6 +153,7 @@ TEST(GambleHouse, PaysOnceByTheDieItShows) {
     game.StartStory();
     Enter(game, Reply::EnterGambleHouse);
     EXPECT_FALSE(CanChoose(game, 1)) << "5 is more than the purse holds";
+    EXPECT_FLOAT_EQ(LabelAlpha(game, 1), 0.3f);
     Choose(game, 0);
     game.Screenshot("gamble-house");
     const int die = EventStoryUI::Instance()->diceResult();
@@ -189,6 +200,16 @@ TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {
   game.Wait(1);
   EXPECT_TRUE(game.Find("Houses/Option2").IsShown()) << "the way out is missing";
 
+  // Closing, and the preparation screen left before the panel has folded away.
+  EventStoryUI::Instance()->CloseEventStory();
+  game.Wait(0.1f);
+  game.Find("PreparePanels").Hide();
+  game.Wait(0.5f);
+  game.Find("PreparePanels").Show();
+  game.Wait(0.1f);
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown()) << "the dimmer stays up";
+
+  EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog);
   EventNoteUI::Instance()->OpenEventNoteUI();
   CampaignManager::Instance()->DealCampaignFinish(false);
   game.StartStory();

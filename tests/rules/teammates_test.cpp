@@ -155,6 +155,15 @@ TEST(Bank, PaysInterestAndAWithdrawalTakesOnlyWhatFitsFromTheBalance) {
   EXPECT_EQ(table.Do(AddMoney, -500).at(0).playerMoney, 0);
 }
 
+// The money house is offered in ranked games too, and its keeper says that only a story game pays interest.
+TEST(Bank, PaysInterestInAStoryGameAlone) {
+  for (const auto& [mode, interest] : {std::pair(GameMode::Story, 9 / 3), std::pair(GameMode::Ranked, 0)}) {
+    Table table({.dialogActs = {MakeAct(C::None, A::SaveMoney, O::None, 9)}, .money = 13, .mode = mode});
+    table.Do(ClickDialogOption, kDialog);
+    EXPECT_EQ(table.EndTurn().back().playerMoney, 4 + interest) << static_cast<int>(mode);
+  }
+}
+
 TEST(Bank, TheHousePaysTheWholeBalanceOnceEvenPastTheCap) {
   Table table({.dialogActs = {MakeAct(C::None, A::WithdrawMoney, O::None)}});
   table.rules.EventSaveMoney();

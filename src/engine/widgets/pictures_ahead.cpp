@@ -1,7 +1,10 @@
 #include "engine/widgets/pictures_ahead.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/engine.h"
-#include "engine/tween.h"
+#include "engine/tween_runner.h"
 #include "engine/widgets/image.h"
 
 namespace lantern::engine {
@@ -9,15 +12,23 @@ namespace {
 
 constexpr float kRevealSeconds = 0.15f;
 
+// Those of the images that show with `node`, however `node` itself is set.
+void CollectPictures(const Node& node, std::vector<Sprite>& pictures) {
+  for (const Component* component : node.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component); image && image->GetSprite())
+      pictures.push_back(image->GetSprite());
+  }
+  for (const Node* child : node.Children()) {
+    if (child->IsActive()) CollectPictures(*child, pictures);
+  }
+}
+
 }  // namespace
 
 void PrefetchPictures(Assets& assets, const Node& node) {
-  for (const Component* component : node.Components()) {
-    if (const auto* image = dynamic_cast<const Image*>(component)) assets.Prefetch(image->GetSprite());
-  }
-  for (const Node* child : node.Children()) {
-    if (child->IsActive()) PrefetchPictures(assets, *child);
-  }
+  std::vector<Sprite> pictures;
+  CollectPictures(node, pictures);
+  for (const Sprite sprite : pictures) assets.Prefetch(sprite);
 }
 
 Routine WaitForPictures(Engine& engine, float mostSeconds) {
@@ -25,15 +36,28 @@ Routine WaitForPictures(Engine& engine, float mostSeconds) {
   while (engine.GetAssets().IsDecoding() && engine.GetScene().Time() < until) co_await NextFrame();
 }
 
-Routine RevealWithPictures(Engine& engine, Node& node, float mostSeconds) {
-  PrefetchPictures(engine.GetAssets(), node);
-  if (!engine.GetAssets().IsDecoding()) {
+Tween RevealWithPictures(Engine& engine, Node& node, float mostSeconds) {
+  Assets& assets = engine.GetAssets();
+  std::vector<Sprite> pictures;
+  CollectPictures(node, pictures);
+  for (const Sprite sprite : pictures) assets.Prefetch(sprite);
+  auto decoding = [&assets, pictures = std::move(pictures)] {
+    return std::ranges::any_of(pictures, [&assets](Sprite sprite) { return assets.StillDecoding(sprite); });
+  };
+  if (!decoding()) {
     node.SetAlpha(1);
-    co_return;
+    return {};
   }
+
+  // From nothing, whatever the alpha when it begins, since a reveal it replaces leaves the node at full alpha.
   node.SetAlpha(0);
-  co_await WaitForPictures(engine, mostSeconds);
-  Fade(node, 1, kRevealSeconds);
+  Scene& scene = node.GetScene();
+  TweenState reveal{node, TweenState::Property::Alpha, kRevealSeconds, scene.Time(),
+                    [&node] { return [&node](float t) { node.SetAlpha(t); }; }};
+  reveal.waiting = std::move(decoding);
+  reveal.mostWait = mostSeconds;
+  reveal.onCut = [&node] { node.SetAlpha(1); };
+  return scene.Tweens().Add(std::move(reveal));
 }
 
 }  // namespace lantern::engine

@@ -67,7 +67,7 @@ void EventBoardUI::OpenEventBoard() {
   if (SelectItemUI::Instance()->isOpen()) return ToolTipUI::Instance()->ShowNotice(NoticeType::UnfinishedSelection);
   content_.Show();
   // The board is a large picture: the page comes in once it is decoded rather than with notes on thin air.
-  StartRoutine(RevealWithPictures(GetEngine(), content_, kMostSecondsForBoard));
+  RevealWithPictures(GetEngine(), content_, kMostSecondsForBoard);
 }
 
 }  // namespace lantern::game

@@ -44,8 +44,6 @@ EventStoryUI::~EventStoryUI() = default;
 
 void EventStoryUI::OnEnable() {
   WhileEnabled(EventHandler::RunEndedEvent.Add([this] { CloseAtOnce(); }));
-  WhileEnabled(EventHandler::UpdateDisplayEvent.Add(
-      [this](const ViewData& viewData) { ui_->purse.SetText(std::to_string(viewData.playerMoney)); }));
   // The player may fold a house away and end the turn while its keeper is in mid-sentence.
   if (currentDialog_ && !optionsAreUp_) ShowDialog(currentDialog_->dialogId);
 }
@@ -60,7 +58,7 @@ void EventStoryUI::OpenEventStory(Reply reply, int dialogId) {
   currentStoryAnim_ = reply == Reply::EnterGambleHouse ? &ui_->gambleHouseAnim : &ui_->moneyHouseAnim;
   currentStoryAnim_->GetNode().Show();
   // The room's backdrop is large, and the room comes in once it is decoded rather than bare.
-  StartRoutine(RevealWithPictures(GetEngine(), currentStoryAnim_->GetNode(), kMostSecondsForRoom));
+  RevealWithPictures(GetEngine(), currentStoryAnim_->GetNode(), kMostSecondsForRoom);
   KillTweens(ui_->contentWithoutBg.Scaled(1));
   ui_->hideOrShowBt.GetNode().Show();
   SetShown(true);
@@ -68,17 +66,13 @@ void EventStoryUI::OpenEventStory(Reply reply, int dialogId) {
   currentStoryAnim_->PlayDefault();
 }
 
+// The panel folds away by a tween rather than a routine: leaving the preparation screen meanwhile would stop a routine
+// and leave the dimmer up, over nothing, for the next return.
 void EventStoryUI::CloseEventStory() {
   StopAllRoutines();
   currentDialog_ = nullptr;
-  StartRoutine(CloseCoroutine());
-}
-
-Routine EventStoryUI::CloseCoroutine() {
   ui_->hideOrShowBt.GetNode().Hide();
-  Scale(ui_->contentWithoutBg, {0.9f, 0}, 0.2f).Eased(Ease::InOutSine);
-  co_await Seconds(0.2f);
-  CloseAtOnce();
+  Scale(ui_->contentWithoutBg, {0.9f, 0}, 0.2f).Eased(Ease::InOutSine).OnComplete([this] { CloseAtOnce(); });
 }
 
 void EventStoryUI::CloseAtOnce() {

@@ -37,7 +37,6 @@ class EventStoryUI : public Singleton<EventStoryUI> {
  private:
   void OnEnable() override;
   Routine DialogCoroutine(const DialogPiece* piece);
-  Routine CloseCoroutine();
   void CloseAtOnce();
   void SetOption(int index, const DialogPiece::Option& option);
   void SetShown(bool show);

@@ -99,14 +99,10 @@ HouseLayout BuildHouseLayout(Node& root) {
   const std::array options{AddOption(window, 0, ButtonStyle::Jade), AddOption(window, 1, ButtonStyle::Jade),
                            AddOption(window, 2, ButtonStyle::Paper)};
 
-  Node& purse = AddPanel(window, PanelStyle::Paper, {{-1210, 700}, {380, 150}}).GetNode();
-  AddPicture(purse, "ui/coin", {{-90, 0}, {100, 100}});
-  Label& money = AddLabel(purse, {{60, 0}, {180, 110}}, theme::kHeadingText).Bold();
-
   const FoldButton hideOrShowBt(root, {0, -970});
   hideOrShowBt.GetNode().Hide();
-  return {content, window,  moneyHouse, gambleHouse, *window.Find("Die")->GetInChildren<Image>(),
-          bubble,  options, money,      hideOrShowBt};
+  return {content, window,  moneyHouse,  gambleHouse, *window.Find("Die")->GetInChildren<Image>(),
+          bubble,  options, hideOrShowBt};
 }
 
 }  // namespace lantern::game

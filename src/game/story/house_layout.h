@@ -45,7 +45,6 @@ struct HouseLayout {
   Image& diceImg;
   DialogBubble& bubble;
   std::array<Button*, DialogPiece::kOptions> optionBts;
-  Label& purse;
   FoldButton hideOrShowBt;
 };
 

@@ -1,5 +1,7 @@
 #include "game/widgets/general_button.h"
 
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "game/stage/audio_manager.h"
@@ -26,7 +28,8 @@ void GeneralButton::LateUpdate(float) {
   paled_ = !paled_;
   // The face stays opaque, so that a busy picture behind it does not show through.
   if (Image* image = face_.Get<Image>()) image->SetColor(paled_ ? kPaleTint : kWhite);
-  for (Node* part : face_.Children()) part->SetAlpha(paled_ ? kPaleAlpha : 1);
+  // Paling never brightens a part that its owner has faded further, as a house does the label of an option it refuses.
+  for (Node* part : face_.Children()) part->SetAlpha(paled_ ? std::min(part->Alpha(), kPaleAlpha) : 1);
   // A button that is switched off under the pointer ignores the pointer's leaving.
   if (paled_) Rest();
 }

@@ -127,9 +127,17 @@ void VisitPanels(Tour& tour) {
   tour.Call("pick one", [] { SelectItemUI::Instance()->OpenSelectItemPage({101, 105, 106}); });
   tour.Close("PickOne/Choice0");
   tour.Call("money house", [] { EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog); });
+  // The abacus rattles at each answer; the second puts a coin away and leaves enough in hand for a bet.
+  tour.Open("money house, deposit", "Houses/Option0");
+  tour.Open("money house, deposited", "Houses/Option0", 1.5f);
+  tour.Close("Houses/Option2");
   PointerPlayer(tour).Settle();
   tour.Call("gamble house",
             [] { EventStoryUI::Instance()->OpenEventStory(Reply::EnterGambleHouse, kGambleHouseDialog); });
+  // The cup is shaken for about a second, and then lifted off the die.
+  tour.Open("gamble house, throwing", "Houses/Option0", 0.5f);
+  tour.Stop(
+      "gamble house, thrown", [] {}, 1.5f);
   PointerPlayer(tour).Settle();
 }
 
