@@ -118,6 +118,22 @@ TEST(Slot, KeepsFourDigitNumbersApartAndOnTheSlot) {
   }
 }
 
+// Either slot of a teammate takes a weapon or a hat, so an empty one must not look as if it took only one of them.
+TEST(Slot, AnEmptyEquipmentSlotLooksTheSameWhicheverItIs) {
+  TestGame game;
+  SlotUI& slot = AddLooseSlot(game);
+  const Image& placeholder = *slot.GetNode().Find("Placeholder")->Get<Image>();
+  std::vector<Sprite> looks;
+  for (const int index : {0, 1, 2, 3}) {
+    slot.slotIndex = index;
+    slot.UpdateSlot({.itemID = index % 2 == 0 ? kHat : kSword}, SlotType::Equipment);
+    slot.UpdateSlot({}, SlotType::Equipment);
+    EXPECT_TRUE(placeholder.GetNode().IsShown());
+    looks.push_back(placeholder.GetSprite());
+  }
+  EXPECT_THAT(looks, testing::Each(looks.front()));
+}
+
 TEST(Slot, TellsTheTutorialOnlyOfNewEquipment) {
   TestGame game;
   int equipped = 0;
