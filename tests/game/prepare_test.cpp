@@ -210,6 +210,18 @@ TEST_F(Preparation, AClickOnTheGroundOrTheStallDropsTheSelection) {
   }
 }
 
+TEST_F(Preparation, TheSellButtonLightsOnlyForThePlayersOwnCards) {
+  const Button& sell = *Part("SellButton").Get<Button>();
+  const std::vector<std::pair<Aim, bool>> picks{{Bag(1), true},      {Worn(0), true},  {Offer(2), false},
+                                                {Recruit(0), false}, {Task(1), false}, {Bag(0), true}};
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    Click(picks[i].first);
+    ASSERT_TRUE(Screen().ExistStandByUnit());
+    EXPECT_EQ(sell.IsInteractable(), picks[i].second) << "pick " << i;
+    Click(kGround);
+  }
+}
+
 TEST_F(Preparation, ATaskThatNeedsACardPointsAtThoseThatFit) {
   PickUp(Task(0));
   Screenshot("task_arrow");
