@@ -299,6 +299,38 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
   }
 }
 
+TEST_P(EveryCard, NamesItsKindOnlyWhenItHasOneAndExplainsTheStar) {
+  TestGame game({.language = GetParam()});
+  SlotUI& slot = AddLooseSlot(game);
+  const Node& tip = game.Find("Tips/ItemTip");
+  const std::string item = LocalText(100000211), star = "<sprite=11>";
+  int tasks = 0, stars = 0;
+  for (const ItemDetails& card : ResourceManager::Instance()->itemDataList()) {
+    if (card.level < 0) continue;
+    SCOPED_TRACE(card.itemID);
+    const SlotType list = card.isCharacter              ? SlotType::Character
+                          : card.IsType(ItemType::Task) ? SlotType::Task
+                                                        : SlotType::Market;
+    slot.UpdateSlot({.itemID = card.itemID}, list);
+    Tips().ShowItemToolTip(slot, false);
+    const Texts kind = TestGame::TextsOf(*tip.Find("Kind"));
+    if (list == SlotType::Task) {
+      ++tasks;
+      EXPECT_THAT(kind, IsEmpty());
+    } else if (list == SlotType::Market) {
+      EXPECT_THAT(kind, ElementsAre(testing::StartsWith(item)));
+    }
+    // The glossary beside the card explains the star of its description as it explains the words in colour.
+    if (slot.GetItemDes().find(star) != std::string::npos) {
+      ++stars;
+      EXPECT_THAT(TestGame::TextsOf(*tip.Find("Terms")),
+                  Contains(testing::ContainsRegex("\\[" + star + "\\]</b> [^ ].+")));
+    }
+  }
+  EXPECT_GT(tasks, 0);
+  EXPECT_GT(stars, 0);
+}
+
 TEST_P(EveryCard, FitsThePickOnePanel) {
   TestGame game({.language = GetParam(), .frameSeconds = 0.25f});
   game.Find("PreparePanels").Show();
