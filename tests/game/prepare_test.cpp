@@ -210,6 +210,74 @@ TEST_F(Preparation, AClickOnTheGroundOrTheStallDropsTheSelection) {
   }
 }
 
+// Every mark an offer can show, on each offer, for as many offers as each row of the stall can hold.
+TEST_F(Preparation, TheStallsOffersAndTheirMarksKeepApart) {
+  const std::vector<std::string> marks{"Level", "Stackable", "Lock", "Price", "Attack", "Life"};
+  const auto offer = [](int itemID) {
+    SlotAnimPiece piece = Card(itemID);
+    piece.locked = piece.free = true;
+    return piece;
+  };
+  struct Shape {
+    std::string what;
+    Rect rect;
+  };
+  const auto shapesOf = [&](const std::string& row, int count) {
+    std::vector<std::vector<Shape>> shapes;
+    for (int i = 0; i < count; ++i) {
+      const Node& slot = SlotOf(row, i).GetNode();
+      std::vector<Shape>& own = shapes.emplace_back();
+      own.push_back({row + " " + std::to_string(i), slot.ScreenBounds()});
+      for (const std::string& mark : marks) {
+        if (const Node* part = slot.Find(mark); part->IsShown())
+          own.push_back({own[0].what + " " + mark, part->ScreenBounds()});
+      }
+    }
+    return shapes;
+  };
+  // Touching counts: a pixel of the window at the smallest size is three of the canvas.
+  const auto apart = [](const Shape& a, const Shape& b) {
+    const Rect grown{a.rect.min - Vec2(3), a.rect.max + Vec2(3)};
+    return grown.Intersection(b.rect).Empty();
+  };
+  const int cycle[] = {kDog, kDog, kPeach, kDog, kPeach};
+  for (int goods = 1; goods <= 5; ++goods) {
+    for (int recruits = 1; recruits <= 2; ++recruits) {
+      for (int tasks = 1; tasks <= 2; ++tasks) {
+        SCOPED_TRACE(testing::Message() << goods << " goods, " << recruits << " recruits, " << tasks << " tasks");
+        ViewData record = FullScreen();
+        record.marketSlotsAnim.clear();
+        for (int i = 0; i < goods; ++i) record.marketSlotsAnim.push_back(offer(cycle[i]));
+        record.characterSlotsAnim = {offer(105), offer(108)};
+        record.characterSlotsAnim.resize(recruits);
+        record.taskSlotsAnim = {offer(kWeaponTask), offer(kPlainTask)};
+        record.taskSlotsAnim.resize(tasks);
+        Show(record);
+        Wait(1);
+
+        std::vector<std::vector<Shape>> all = shapesOf("Offers", goods);
+        for (auto& shapes : shapesOf("Characters", recruits)) all.push_back(std::move(shapes));
+        for (auto& shapes : shapesOf("Tasks", tasks)) all.push_back(std::move(shapes));
+        all.push_back({{"price sign", Part("PriceSign").ScreenBounds()}});
+        all.push_back({{"merchant", Part("Merchant").ScreenBounds()}});
+        for (std::size_t i = 0; i < all.size(); ++i) {
+          // Within an offer only its marks must keep apart, since they lie on it.
+          for (std::size_t a = 1; a < all[i].size(); ++a) {
+            for (std::size_t b = a + 1; b < all[i].size(); ++b) {
+              EXPECT_TRUE(apart(all[i][a], all[i][b])) << all[i][a].what << " and " << all[i][b].what;
+            }
+          }
+          for (std::size_t j = i + 1; j < all.size(); ++j) {
+            for (const Shape& a : all[i]) {
+              for (const Shape& b : all[j]) EXPECT_TRUE(apart(a, b)) << a.what << " and " << b.what;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Preparation, TheSellButtonLightsOnlyForThePlayersOwnCards) {
   const Button& sell = *Part("SellButton").Get<Button>();
   const std::vector<std::pair<Aim, bool>> picks{{Bag(1), true},      {Worn(0), true},  {Offer(2), false},
