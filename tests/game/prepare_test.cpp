@@ -414,6 +414,11 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   }
   Drag(Bag(13), Bag(5));
   EXPECT_THAT(commands, ElementsAre(Sent{BagToBag, 13, 5}));
+  Click(Bag(12));
+  const Node& tip = Find("Tips/ItemTip");
+  ASSERT_TRUE(tip.IsShown());
+  EXPECT_TRUE(tip.ScreenBounds().Intersection(rack).Empty()) << "the tip of a selected card keeps off the bag";
+  Click(kGround);
 
   Show(record);
   PressKey(Key::Escape);

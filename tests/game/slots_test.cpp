@@ -269,6 +269,15 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
   game.StartStory();
   const Rect bag = game.Find("Prepare/Bag").ScreenBounds();
   ASSERT_FALSE(bag.Empty());
+  // A selected card's tip stays up while the player looks for where to put the card, or what to take instead.
+  std::vector<Rect> keptClear{bag, game.Find("Prepare/TopBar").ScreenBounds()};
+  for (const std::string row : {"Offers", "Characters", "Tasks"}) {
+    for (const Node* offer : game.Find("Prepare/" + row).Children()) keptClear.push_back(offer->ScreenBounds());
+  }
+  ASSERT_GE(keptClear.size(), 5u);
+  for (const std::string button : {"SellButton", "LockButton", "RefreshButton"}) {
+    keptClear.push_back(game.Find("Prepare/" + button).ScreenBounds());
+  }
   SlotUI& slot = AddLooseSlot(game);
   const Node& tip = game.Find("Tips/ItemTip");
   const std::vector<Vec2> places{{-1790, 950}, {1790, 950}, {-1790, -950}, {1790, -950}, {0, -190}, {900, -210}};
@@ -290,12 +299,12 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
     }
     Tips().ShowItemToolTip(slot, true);
     ExpectTextsFit(game, tip);
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
-    slot.UpdateSlot({.itemID = item.itemID}, SlotType::PlayerBag);
-    Tips().ShowItemToolTip(slot, true);
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), game.Find("Prepare/TopBar").ScreenBounds()));
-    EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
+    for (const SlotType list : {SlotType::Market, SlotType::PlayerBag, SlotType::Equipment}) {
+      slot.UpdateSlot({.itemID = item.itemID}, list);
+      Tips().ShowItemToolTip(slot, true);
+      for (const Rect& clear : keptClear) EXPECT_FALSE(Overlap(tip.ScreenBounds(), clear)) << MemberName(list);
+      EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
+    }
   }
 }
 
