@@ -11,6 +11,7 @@
 #include "game/services/command_center.h"
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
+#include "game/services/resource_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/stage/fighter_coll.h"
 #include "game/stage/fighter_control.h"
@@ -274,6 +275,30 @@ TEST_F(Preparation, TheStallsOffersAndTheirMarksKeepApart) {
           }
         }
       }
+    }
+  }
+}
+
+TEST_F(Preparation, ATeammatesTipLeavesTheOffersAndTheStandsInSight) {
+  const Node& tip = Find("Tips/ItemTip");
+  std::vector<const Node*> clear{&Part("TopBar"), &Part("Stand0"), &Part("Stand1"), &Part("Stand2")};
+  for (const std::string row : {"Offers", "Characters", "Tasks"}) {
+    for (const Node* offer : Part(row).Children()) clear.push_back(offer);
+  }
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    for (const ItemDetails& card : ResourceManager::Instance()->itemDataList()) {
+      if (!card.isCharacter || card.level < 0) continue;
+      SCOPED_TRACE(card.itemID);
+      ViewData record = FullScreen();
+      record.teammatesAnim[1].fighterID = card.itemID;
+      Show(record);
+      Click(Teammate(1));
+      ASSERT_TRUE(tip.IsShown());
+      for (const Node* node : clear) {
+        EXPECT_TRUE(tip.ScreenBounds().Intersection(node->ScreenBounds()).Empty()) << node->Name();
+      }
+      Click(kGround);
     }
   }
 }
