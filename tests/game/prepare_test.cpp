@@ -11,6 +11,7 @@
 #include "game/services/command_center.h"
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
+#include "game/services/resource_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/stage/fighter_coll.h"
 #include "game/stage/fighter_control.h"
@@ -210,6 +211,110 @@ TEST_F(Preparation, AClickOnTheGroundOrTheStallDropsTheSelection) {
   }
 }
 
+// Every mark an offer can show, on each offer, for as many offers as each row of the stall can hold.
+TEST_F(Preparation, TheStallsOffersAndTheirMarksKeepApart) {
+  const std::vector<std::string> marks{"Level", "Stackable", "Lock", "Price", "Attack", "Life"};
+  const auto offer = [](int itemID) {
+    SlotAnimPiece piece = Card(itemID);
+    piece.locked = piece.free = true;
+    return piece;
+  };
+  struct Shape {
+    std::string what;
+    Rect rect;
+  };
+  const auto shapesOf = [&](const std::string& row, int count) {
+    std::vector<std::vector<Shape>> shapes;
+    for (int i = 0; i < count; ++i) {
+      const Node& slot = SlotOf(row, i).GetNode();
+      std::vector<Shape>& own = shapes.emplace_back();
+      own.push_back({row + " " + std::to_string(i), slot.ScreenBounds()});
+      for (const std::string& mark : marks) {
+        if (const Node* part = slot.Find(mark); part->IsShown())
+          own.push_back({own[0].what + " " + mark, part->ScreenBounds()});
+      }
+    }
+    return shapes;
+  };
+  // Touching counts: a pixel of the window at the smallest size is three of the canvas.
+  const auto apart = [](const Shape& a, const Shape& b) {
+    const Rect grown{a.rect.min - Vec2(3), a.rect.max + Vec2(3)};
+    return grown.Intersection(b.rect).Empty();
+  };
+  const int cycle[] = {kDog, kDog, kPeach, kDog, kPeach};
+  for (int goods = 1; goods <= 5; ++goods) {
+    for (int recruits = 1; recruits <= 2; ++recruits) {
+      for (int tasks = 1; tasks <= 2; ++tasks) {
+        SCOPED_TRACE(testing::Message() << goods << " goods, " << recruits << " recruits, " << tasks << " tasks");
+        ViewData record = FullScreen();
+        record.marketSlotsAnim.clear();
+        for (int i = 0; i < goods; ++i) record.marketSlotsAnim.push_back(offer(cycle[i]));
+        record.characterSlotsAnim = {offer(105), offer(108)};
+        record.characterSlotsAnim.resize(recruits);
+        record.taskSlotsAnim = {offer(kWeaponTask), offer(kPlainTask)};
+        record.taskSlotsAnim.resize(tasks);
+        Show(record);
+        Wait(1);
+
+        std::vector<std::vector<Shape>> all = shapesOf("Offers", goods);
+        for (auto& shapes : shapesOf("Characters", recruits)) all.push_back(std::move(shapes));
+        for (auto& shapes : shapesOf("Tasks", tasks)) all.push_back(std::move(shapes));
+        all.push_back({{"price sign", Part("PriceSign").ScreenBounds()}});
+        all.push_back({{"merchant", Part("Merchant").ScreenBounds()}});
+        for (std::size_t i = 0; i < all.size(); ++i) {
+          // Within an offer only its marks must keep apart, since they lie on it.
+          for (std::size_t a = 1; a < all[i].size(); ++a) {
+            for (std::size_t b = a + 1; b < all[i].size(); ++b) {
+              EXPECT_TRUE(apart(all[i][a], all[i][b])) << all[i][a].what << " and " << all[i][b].what;
+            }
+          }
+          for (std::size_t j = i + 1; j < all.size(); ++j) {
+            for (const Shape& a : all[i]) {
+              for (const Shape& b : all[j]) EXPECT_TRUE(apart(a, b)) << a.what << " and " << b.what;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Preparation, ATeammatesTipLeavesTheOffersAndTheStandsInSight) {
+  const Node& tip = Find("Tips/ItemTip");
+  std::vector<const Node*> clear{&Part("TopBar"), &Part("Stand0"), &Part("Stand1"), &Part("Stand2")};
+  for (const std::string row : {"Offers", "Characters", "Tasks"}) {
+    for (const Node* offer : Part(row).Children()) clear.push_back(offer);
+  }
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    for (const ItemDetails& card : ResourceManager::Instance()->itemDataList()) {
+      if (!card.isCharacter || card.level < 0) continue;
+      SCOPED_TRACE(card.itemID);
+      ViewData record = FullScreen();
+      record.teammatesAnim[1].fighterID = card.itemID;
+      Show(record);
+      Click(Teammate(1));
+      ASSERT_TRUE(tip.IsShown());
+      for (const Node* node : clear) {
+        EXPECT_TRUE(tip.ScreenBounds().Intersection(node->ScreenBounds()).Empty()) << node->Name();
+      }
+      Click(kGround);
+    }
+  }
+}
+
+TEST_F(Preparation, TheSellButtonLightsOnlyForThePlayersOwnCards) {
+  const Button& sell = *Part("SellButton").Get<Button>();
+  const std::vector<std::pair<Aim, bool>> picks{{Bag(1), true},      {Worn(0), true},  {Offer(2), false},
+                                                {Recruit(0), false}, {Task(1), false}, {Bag(0), true}};
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    Click(picks[i].first);
+    ASSERT_TRUE(Screen().ExistStandByUnit());
+    EXPECT_EQ(sell.IsInteractable(), picks[i].second) << "pick " << i;
+    Click(kGround);
+  }
+}
+
 TEST_F(Preparation, ATaskThatNeedsACardPointsAtThoseThatFit) {
   PickUp(Task(0));
   Screenshot("task_arrow");
@@ -334,6 +439,11 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   }
   Drag(Bag(13), Bag(5));
   EXPECT_THAT(commands, ElementsAre(Sent{BagToBag, 13, 5}));
+  Click(Bag(12));
+  const Node& tip = Find("Tips/ItemTip");
+  ASSERT_TRUE(tip.IsShown());
+  EXPECT_TRUE(tip.ScreenBounds().Intersection(rack).Empty()) << "the tip of a selected card keeps off the bag";
+  Click(kGround);
 
   Show(record);
   PressKey(Key::Escape);

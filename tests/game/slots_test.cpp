@@ -118,6 +118,22 @@ TEST(Slot, KeepsFourDigitNumbersApartAndOnTheSlot) {
   }
 }
 
+// Either slot of a teammate takes a weapon or a hat, so an empty one must not look as if it took only one of them.
+TEST(Slot, AnEmptyEquipmentSlotLooksTheSameWhicheverItIs) {
+  TestGame game;
+  SlotUI& slot = AddLooseSlot(game);
+  const Image& placeholder = *slot.GetNode().Find("Placeholder")->Get<Image>();
+  std::vector<Sprite> looks;
+  for (const int index : {0, 1, 2, 3}) {
+    slot.slotIndex = index;
+    slot.UpdateSlot({.itemID = index % 2 == 0 ? kHat : kSword}, SlotType::Equipment);
+    slot.UpdateSlot({}, SlotType::Equipment);
+    EXPECT_TRUE(placeholder.GetNode().IsShown());
+    looks.push_back(placeholder.GetSprite());
+  }
+  EXPECT_THAT(looks, testing::Each(looks.front()));
+}
+
 TEST(Slot, TellsTheTutorialOnlyOfNewEquipment) {
   TestGame game;
   int equipped = 0;
@@ -253,6 +269,15 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
   game.StartStory();
   const Rect bag = game.Find("Prepare/Bag").ScreenBounds();
   ASSERT_FALSE(bag.Empty());
+  // A selected card's tip stays up while the player looks for where to put the card, or what to take instead.
+  std::vector<Rect> keptClear{bag, game.Find("Prepare/TopBar").ScreenBounds()};
+  for (const std::string row : {"Offers", "Characters", "Tasks"}) {
+    for (const Node* offer : game.Find("Prepare/" + row).Children()) keptClear.push_back(offer->ScreenBounds());
+  }
+  ASSERT_GE(keptClear.size(), 5u);
+  for (const std::string button : {"SellButton", "LockButton", "RefreshButton"}) {
+    keptClear.push_back(game.Find("Prepare/" + button).ScreenBounds());
+  }
   SlotUI& slot = AddLooseSlot(game);
   const Node& tip = game.Find("Tips/ItemTip");
   const std::vector<Vec2> places{{-1790, 950}, {1790, 950}, {-1790, -950}, {1790, -950}, {0, -190}, {900, -210}};
@@ -274,13 +299,45 @@ TEST_P(EveryCard, FitsItsToolTipWhichStaysOnScreenAndOffTheSlot) {
     }
     Tips().ShowItemToolTip(slot, true);
     ExpectTextsFit(game, tip);
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
-    slot.UpdateSlot({.itemID = item.itemID}, SlotType::PlayerBag);
-    Tips().ShowItemToolTip(slot, true);
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), bag));
-    EXPECT_FALSE(Overlap(tip.ScreenBounds(), game.Find("Prepare/TopBar").ScreenBounds()));
-    EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
+    for (const SlotType list : {SlotType::Market, SlotType::PlayerBag, SlotType::Equipment}) {
+      slot.UpdateSlot({.itemID = item.itemID}, list);
+      Tips().ShowItemToolTip(slot, true);
+      for (const Rect& clear : keptClear) EXPECT_FALSE(Overlap(tip.ScreenBounds(), clear)) << MemberName(list);
+      EXPECT_TRUE(Encloses(game.GetEngine().GetScene().ScreenRect(), tip.ScreenBounds()));
+    }
   }
+}
+
+TEST_P(EveryCard, NamesItsKindOnlyWhenItHasOneAndExplainsTheStar) {
+  TestGame game({.language = GetParam()});
+  SlotUI& slot = AddLooseSlot(game);
+  const Node& tip = game.Find("Tips/ItemTip");
+  const std::string item = LocalText(100000211), star = "<sprite=11>";
+  int tasks = 0, stars = 0;
+  for (const ItemDetails& card : ResourceManager::Instance()->itemDataList()) {
+    if (card.level < 0) continue;
+    SCOPED_TRACE(card.itemID);
+    const SlotType list = card.isCharacter              ? SlotType::Character
+                          : card.IsType(ItemType::Task) ? SlotType::Task
+                                                        : SlotType::Market;
+    slot.UpdateSlot({.itemID = card.itemID}, list);
+    Tips().ShowItemToolTip(slot, false);
+    const Texts kind = TestGame::TextsOf(*tip.Find("Kind"));
+    if (list == SlotType::Task) {
+      ++tasks;
+      EXPECT_THAT(kind, IsEmpty());
+    } else if (list == SlotType::Market) {
+      EXPECT_THAT(kind, ElementsAre(testing::StartsWith(item)));
+    }
+    // The glossary beside the card explains the star of its description as it explains the words in colour.
+    if (slot.GetItemDes().find(star) != std::string::npos) {
+      ++stars;
+      EXPECT_THAT(TestGame::TextsOf(*tip.Find("Terms")),
+                  Contains(testing::ContainsRegex("\\[" + star + "\\]</b> [^ ].+")));
+    }
+  }
+  EXPECT_GT(tasks, 0);
+  EXPECT_GT(stars, 0);
 }
 
 TEST_P(EveryCard, FitsThePickOnePanel) {

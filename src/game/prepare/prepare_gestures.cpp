@@ -145,7 +145,7 @@ void PrepareUI::SetStandbySlot(SlotUI& slot) {
   standbySlot_ = slot;
   standbyCard_ = ShownCard::Of(slot);
   ToolTipUI::Instance()->ShowItemToolTip(slot, true);
-  ui_->stall.sellItemBt.SetInteractable(slot.slotType != SlotType::Market);
+  ui_->stall.sellItemBt.SetInteractable(CanSell(slot));
 }
 
 void PrepareUI::CancelStandbySlot() {

@@ -148,6 +148,8 @@ void PrepareUI::ClickLockItemBt() {
 
 bool PrepareUI::IsEscapeMenuOpen() const { return ui_->escToMainMenu.dialog.root.IsActive(); }
 
+Rect PrepareUI::BagRackBounds() const { return ui_->playerBagTrans.Parent()->ScreenBounds(); }
+
 void PrepareUI::OnEscape() {
   if (HelpPageUI::Instance()->isOpen()) return HelpPageUI::Instance()->CloseHelpPage();
   if (IsEscapeMenuOpen()) return CloseEscToMainMenu();

@@ -31,6 +31,8 @@ class PrepareUI : public Singleton<PrepareUI> {
   // Gives up the run.
   void EscToMainMenu();
   bool IsEscapeMenuOpen() const;
+  // The rack as it stands, which grows with the bag.
+  Rect BagRackBounds() const;
 
   bool ExistStandByUnit() const { return standbySlot_ || standbyFighter_; }
   void CancelStandbySlot();

@@ -76,13 +76,14 @@ bool MoveSlotItem(const SlotUI& fromSlot, const FighterUI& fighter, bool single)
   }
 }
 
+bool CanSell(const SlotUI& slot) {
+  return slot.itemID != 0 && (slot.slotType == SlotType::PlayerBag || slot.slotType == SlotType::Equipment);
+}
+
 bool SellItem(const SlotUI& slot, bool single) {
-  if (slot.itemID == 0) return false;
-  switch (slot.slotType) {
-    case SlotType::PlayerBag: return Send(single ? RightClickBagSell : BagSell, slot.slotIndex);
-    case SlotType::Equipment: return Send(EquipSell, slot.slotIndex);
-    default: return false;
-  }
+  if (!CanSell(slot)) return false;
+  if (slot.slotType == SlotType::Equipment) return Send(EquipSell, slot.slotIndex);
+  return Send(single ? RightClickBagSell : BagSell, slot.slotIndex);
 }
 
 bool LockItem(const SlotUI& slot) {

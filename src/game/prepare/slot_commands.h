@@ -11,6 +11,8 @@ class SlotUI;
 
 bool MoveSlotItem(const SlotUI& fromSlot, const SlotUI& toSlot, bool single);
 bool MoveSlotItem(const SlotUI& fromSlot, const FighterUI& fighter, bool single);
+// Only the player's own cards are sold: those of the bag and the equipment, not the stall's offers.
+bool CanSell(const SlotUI& slot);
 bool SellItem(const SlotUI& slot, bool single);
 bool LockItem(const SlotUI& slot);
 

@@ -56,9 +56,11 @@ StallLayout BuildStall(Node& root) {
   return {.marketLevelIcon = AddNameBoard(stall),
           .marketPriceText = AddPriceSign(stall),
           .marketRefreshPriceText = AddRefreshPrice(refresh),
-          .marketTrans = stall.Add("Offers").At(OnStall(720, 522)).Scaled(0.88f).With<Row>(24.f),
-          .characterSlotsTrans = stall.Add("Characters").At(OnStall(388, 945)).With<Row>(18.f),
-          .taskSlotsTrans = stall.Add("Tasks").At(OnStall(934, 945)).With<Row>(18.f),
+          // Sized for the most offers a row takes: five goods between the post and the price sign, and two
+          // characters and two tasks left of the merchant, with room between neighbours for the marks they overhang.
+          .marketTrans = stall.Add("Offers").At(OnStall(716, 522)).Scaled(0.84f).With<Row>(36.f),
+          .characterSlotsTrans = stall.Add("Characters").At(OnStall(376, 945)).Scaled(0.92f).With<Row>(40.f),
+          .taskSlotsTrans = stall.Add("Tasks").At(OnStall(897, 945)).Scaled(0.92f).With<Row>(18.f),
           .refreshBt = refresh,
           .lockItemBt = AddCounterButton(stall, kLockTag, 955, 370, {text::kLock, "ui/lock"}, text::kLockTip),
           .sellItemBt = AddCounterButton(stall, kSellTag, 1355, 370, {text::kSell, "ui/icon_sell"}, text::kSellTip)};

@@ -83,8 +83,10 @@ std::string Enums::GetItemTypeEmoji(ItemType type) {
 }
 
 std::string Enums::GetItemClassText(const std::vector<ItemType>& types) {
-  const bool isCharacter = std::find(types.begin(), types.end(), ItemType::Character) != types.end();
-  return LocalText(isCharacter ? 100000212 : 100000211);
+  const auto has = [&](ItemType type) { return std::find(types.begin(), types.end(), type) != types.end(); };
+  // A task is neither gear nor a fighter, and its type has no name, so its card names no kind.
+  if (has(ItemType::Task)) return "";
+  return LocalText(has(ItemType::Character) ? 100000212 : 100000211);
 }
 
 std::string Enums::GetSiteText(Site site) {

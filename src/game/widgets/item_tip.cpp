@@ -24,8 +24,9 @@ std::string NameWithTypes(const ItemDetails& item) {
 }
 
 std::string ClassAndSite(const ItemDetails& item) {
+  const std::string kind = Enums::GetItemClassText(item.itemTypeTags);
   const std::string site = Enums::GetSiteText(item.site);
-  return Enums::GetItemClassText(item.itemTypeTags) + (site.empty() ? "" : " · " + site);
+  return kind.empty() || site.empty() ? kind + site : kind + " · " + site;
 }
 
 }  // namespace

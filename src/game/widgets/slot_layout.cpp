@@ -20,14 +20,32 @@ struct SlotLook {
   float holderScale = 0.66f;
   float holderY = 4;
   float badgeY = 34;
+  // The lock hangs from the top edge. An offer's lock sits between its level badge and its stackable mark, so it is
+  // smaller there; a card has room, but its top lies just under the shelf of offers above it.
+  float lockSize = 116;
+  float lockY = -8;
+  float priceY = -24;
+  float priceScale = 1;
 };
+
+// A character or task offer.
+constexpr SlotLook CardLook(float holderScale, float holderY, float badgeY) {
+  return {.size = SlotUI::kCardSize,
+          .bgAlpha = 0.3f,
+          .holderScale = holderScale,
+          .holderY = holderY,
+          .badgeY = badgeY,
+          .lockSize = 96,
+          .lockY = -30};
+}
 
 SlotLook LookOf(SlotType type) {
   switch (type) {
-    case SlotType::Market: return {.bgAlpha = 0.3f, .holderScale = 0.7f};
-    case SlotType::Character:
-      return {.size = SlotUI::kCardSize, .bgAlpha = 0.3f, .holderScale = 1.2f, .holderY = 20, .badgeY = 72};
-    case SlotType::Task: return {.size = SlotUI::kCardSize, .bgAlpha = 0.3f, .holderScale = 0.76f, .holderY = 10};
+    // The free tag hangs below the offer, clear of its numbers.
+    case SlotType::Market:
+      return {.bgAlpha = 0.3f, .holderScale = 0.7f, .lockSize = 84, .priceY = -62, .priceScale = 0.85f};
+    case SlotType::Character: return CardLook(1.2f, 20, 76);
+    case SlotType::Task: return CardLook(0.76f, 10, 34);
     case SlotType::Collection: return {.bgAlpha = 0, .iconSize = 230, .holderScale = 0.92f, .holderY = 0};
     default: return {};
   }
@@ -107,8 +125,9 @@ void DressSlot(Node& root, const SlotLayout& ui, SlotType type) {
   ui.itemIcon.GetNode().Sized(Vec2(look.iconSize));
   ui.attackNumber.GetNode().At(-kBadgeOverhang, look.badgeY);
   ui.lifeNumber.GetNode().At(kBadgeOverhang, look.badgeY);
+  ui.lockObj.At(0, look.lockY).Sized(Vec2(look.lockSize));
   // The only price that a market offer ever shows is that of a free one.
-  ui.priceObj.SetSprite(market ? "ui/free_tag" : "ui/price_tag").GetNode().At(0, market ? -40 : -24);
+  ui.priceObj.SetSprite(market ? "ui/free_tag" : "ui/price_tag").GetNode().At(0, look.priceY).Scaled(look.priceScale);
 }
 
 void FitBadges(const SlotLayout& ui, float slotWidth) {

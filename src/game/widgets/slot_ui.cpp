@@ -105,8 +105,9 @@ void SlotUI::DrawEmpty() {
   SetAmountDisplay(0);
   ShowStats({});
   ui_.itemIcon.SetSprite({});
-  // Each teammate has a weapon slot and then a helmet slot.
-  ui_.slotIcon.SetSprite(slotIndex % 2 == 0 ? "ui/slot_weapon" : "ui/slot_helmet");
+  // Either of a teammate's two slots takes a weapon or a hat (a dropped one goes into the first that is empty), so
+  // both look alike.
+  ui_.slotIcon.SetSprite("ui/slot_equip");
   ui_.slotIcon.GetNode().SetActive(slotType == SlotType::Equipment);
 }
 

@@ -65,15 +65,14 @@ TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen) {
   return place;
 }
 
-// How far the top bar and the stall's sign reach down from the top of the canvas.
-constexpr float kStallSignDepth = 440;
+// Left of the stall's edge (x 270), where nothing is offered.
+constexpr float kStreetRight = 250;
 
-TipPlace DefaultPlace(SlotType type, const Rect& screen) {
-  switch (type) {
-    case SlotType::Battle: return {{0, screen.max.y - 290}, kTop};              // under the speed and pause buttons
-    case SlotType::Market: return {{300, -480}, kBottomLeft};                   // on the stall's counter
-    default: return {kCanvasSize / 2.f - Vec2(0, kStallSignDepth), kTopRight};  // over the shelves, under the sign
-  }
+TipPlace DefaultPlace(SlotType type, const Rect& screen, const Rect& bagRack) {
+  if (type == SlotType::Battle) return {{0, screen.max.y - 290}, kTop};  // under the speed and pause buttons
+  // A selected card's tip stays while the player looks for where the card goes, or what to take instead. So it hangs
+  // in the street's upper right corner, over the sky and the last stand's figure, whose gestures pass through it.
+  return {{kStreetRight, bagRack.min.y - kScreenMargin}, kTopRight};
 }
 
 }  // namespace lantern::game

@@ -35,9 +35,11 @@ struct TipPlace {
 TipPlace KeptOnScreen(TipPlace place, Vec2 size, const Rect& screen);
 // Above a slot in the lower half of the screen and below one in the upper half; beside it when the tip is too tall.
 TipPlace PlaceNearSlot(const Rect& slot, Vec2 size, const Rect& screen);
-// For the tip of a selected or dragged slot: clear of all that its card can be dropped on.
-TipPlace DefaultPlace(SlotType type, const Rect& screen);
-// As near the middle of the screen as the last stand allows.
-inline constexpr TipPlace kFighterTipPlace{{700, 0}, kCenter};
+// For the tip of a selected slot. On the preparation screen: clear of every offer of the stall, of the bag's rack, as
+// it stands, and of the counter's buttons.
+TipPlace DefaultPlace(SlotType type, const Rect& screen, const Rect& bagRack);
+// A teammate's tip: over the bag, which is nothing a teammate is dropped on, under the top bar and clear of the stall's
+// offers and of the stands.
+inline constexpr TipPlace kFighterTipPlace{{-850, 870}, kTop};
 
 }  // namespace lantern::game

@@ -68,7 +68,7 @@ void ToolTipUI::ShowItemToolTip(const SlotUI& slot, bool useDefaultPos) {
   // The catalogue fills the screen and nothing is dropped in it, so a pinned tip stays with its card.
   const bool atDefault = useDefaultPos && slot.slotType != SlotType::Collection;
   ShowAt(tip.GetNode(),
-         atDefault ? DefaultPlace(slot.slotType, Screen())
+         atDefault ? DefaultPlace(slot.slotType, Screen(), PrepareUI::Instance()->BagRackBounds())
                    : PlaceNearSlot(slot.GetNode().ScreenBounds(), tip.RestingSize(), Screen()),
          tip.RestingSize());
 }
