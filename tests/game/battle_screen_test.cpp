@@ -110,6 +110,30 @@ TEST(BattleStartCard, PicturesEachTeamByItsSizeAndGivesWayToTheBattle) {
   EXPECT_FALSE(game.Find("OpeningBanner").IsShown());
 }
 
+// Three is the most a side's picture holds; a screen is at least as wide as the canvas, and wider ones add room.
+TEST(BattleStartCard, KeepsThreeAgainstThreeInsideTheScreen) {
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    Battle game({.language = language});
+    ViewData record = StartRecord();
+    record.teammatesAnim = {FighterOn(0, true), FighterOn(1, true), FighterOn(2, true)};
+    Battle::Queue(record);
+    game.Wait(2);
+    game.Screenshot(fmt::format("start_card_three_{}", static_cast<int>(language)));
+    const Rect screen = game.GetEngine().GetScene().ScreenRect();
+    for (const char* side : {"BattleStart/Teammates", "BattleStart/Enemies"}) {
+      ASSERT_EQ(game.ShownChildren(side), 3) << side;
+      for (const Node* place : game.Find(side).Children()) {
+        for (const Node* picture : place->Children()) {
+          const Rect bounds = picture->ScreenBounds();
+          EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+              << side << "/" << place->Name() << " reaches from " << bounds.min.x << " to " << bounds.max.x;
+        }
+      }
+    }
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+  }
+}
+
 TEST(BattleScreen, ShowsAStrangersNameLiterallyAndHidesItOnRequest) {
   Battle game;
   ViewData record = StartRecord();
