@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <set>
+
 #include "engine/widgets/toggle.h"
 #include "game/battle/battle_result_tip.h"
 #include "game/battle/battle_ui.h"
@@ -108,6 +111,30 @@ TEST(BattleStartCard, PicturesEachTeamByItsSizeAndGivesWayToTheBattle) {
   EXPECT_FALSE(game.Find("BattleStart/Card").IsShown());
   game.Wait(0.6f);
   EXPECT_FALSE(game.Find("OpeningBanner").IsShown());
+}
+
+// Three is the most a side's picture holds; a screen is at least as wide as the canvas, and wider ones add room.
+TEST(BattleStartCard, KeepsThreeAgainstThreeInsideTheScreen) {
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    Battle game({.language = language});
+    ViewData record = StartRecord();
+    record.teammatesAnim = {FighterOn(0, true), FighterOn(1, true), FighterOn(2, true)};
+    Battle::Queue(record);
+    game.Wait(2);
+    game.Screenshot(fmt::format("start_card_three_{}", static_cast<int>(language)));
+    const Rect screen = game.GetEngine().GetScene().ScreenRect();
+    for (const char* side : {"BattleStart/Teammates", "BattleStart/Enemies"}) {
+      ASSERT_EQ(game.ShownChildren(side), 3) << side;
+      for (const Node* place : game.Find(side).Children()) {
+        for (const Node* picture : place->Children()) {
+          const Rect bounds = picture->ScreenBounds();
+          EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+              << side << "/" << place->Name() << " reaches from " << bounds.min.x << " to " << bounds.max.x;
+        }
+      }
+    }
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+  }
 }
 
 TEST(BattleScreen, ShowsAStrangersNameLiterallyAndHidesItOnRequest) {
@@ -262,6 +289,39 @@ TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
     game.PlayRecords(0.2f);
     EXPECT_TRUE(CampaignManager::Instance()->campaignIsOn());
   }
+}
+
+// From level 1 with 5 of 6 to level 3 with 2 of 8: in every frame the experience text says what the bar shows, of
+// the level that the level text names, and it counts through the levels on the way.
+TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
+  Battle game({.language = Language::ChineseSimplified});
+  game.Begin();
+  game.Finish(1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7});
+  ASSERT_TRUE(game.AwaitShown("BattleResult/Level"));
+  std::set<std::string> counted;
+  const auto checkFrame = [&] {
+    const std::vector<std::string> texts = game.Texts("BattleResult/Level");
+    if (texts.size() != 2) {
+      ADD_FAILURE() << testing::PrintToString(texts);
+      return true;
+    }
+    const int level = std::stoi(texts[0].substr(texts[0].find_last_of(' ') + 1));
+    int exp = 0, need = 0;
+    if (std::sscanf(texts[1].c_str(), "%d/%d", &exp, &need) != 2) {
+      ADD_FAILURE() << texts[1];
+      return true;
+    }
+    EXPECT_EQ(need, Settings::ExpToLeave(level)) << texts[0] << " " << texts[1];
+    const float fill = game.Find("BattleResult/Fill").GetScale().x;
+    EXPECT_NEAR(static_cast<float>(exp), fill * static_cast<float>(need), 0.501f) << texts[0] << " " << texts[1];
+    counted.insert(texts[1]);
+    if (counted.size() == 1) game.Screenshot("result_counting_start");
+    if (texts[1] == "3/6") game.Screenshot("result_counting_mid");
+    return game.Find("BattleResult/Continue").IsShown();
+  };
+  ASSERT_TRUE(game.WaitUntil(checkFrame, 15));
+  EXPECT_THAT(counted, testing::IsSupersetOf({"5/6", "6/6", "0/6", "3/6", "0/8", "1/8", "2/8"}));
+  game.Screenshot("result_counting_end");
 }
 
 TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {

@@ -64,6 +64,11 @@ Label& Label::ShrinkToFit(float smallestSize) {
   return *this;
 }
 
+Label& Label::ScaleIdeographs(float scale) {
+  style_.ideographScale = scale;
+  return *this;
+}
+
 Label& Label::Literal(bool literal) {
   if (literal == literal_) return *this;
   literal_ = literal;

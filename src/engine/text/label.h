@@ -41,6 +41,8 @@ class Label : public Graphic {
   Label& Outlined(Color color, float width);
   // A text too large for the rectangle shrinks until it fits, but not below `smallestSize`.
   Label& ShrinkToFit(float smallestSize = 30);
+  // Draws Chinese signs this much larger than the label's size, and the line as tall as they need.
+  Label& ScaleIdeographs(float scale);
   // For names that come from other people: tags show as they stand, line breaks count as blanks, and what does not fit
   // the rectangle is cut with an ellipsis.
   Label& Literal(bool literal = true);

@@ -25,11 +25,11 @@ float Room(float boxSide) { return boxSide > 0 ? boxSide + kSlack : std::numeric
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\u3000' || IsControl(code); }
 
-bool IsChinese(const std::vector<StyledCharacter>& text) {
-  return std::any_of(text.begin(), text.end(), [](const StyledCharacter& character) {
-    return !character.sprite && character.code >= U'\u4E00' && character.code <= U'\u9FFF';
-  });
+bool IsIdeograph(const StyledCharacter& character) {
+  return !character.sprite && character.code >= U'\u4E00' && character.code <= U'\u9FFF';
 }
+
+bool IsChinese(const std::vector<StyledCharacter>& text) { return std::any_of(text.begin(), text.end(), IsIdeograph); }
 
 // For each character, whether a line must, may or may not end after it.
 std::vector<char> FindBreaks(const std::vector<StyledCharacter>& text) {
@@ -95,7 +95,8 @@ class Typesetter {
 
   PlacedCharacter Measure(StyledCharacter styled) const {
     styled.bold |= style_.bold;
-    const float size = styled.size ? *styled.size * size_ / style_.size : size_;
+    const float size =
+        (styled.size ? *styled.size * size_ / style_.size : size_) * (IsIdeograph(styled) ? style_.ideographScale : 1);
     const float ems = styled.sprite            ? kSpriteAdvance
                       : IsControl(styled.code) ? 0
                                                : fonts_.Face(styled.bold).Advance(styled.code);

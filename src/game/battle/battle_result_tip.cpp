@@ -44,13 +44,6 @@ std::string ExpText(int level, int exp) {
   return need ? fmt::format("{}/{}", exp, *need) : "";
 }
 
-// Returns the seconds it takes.
-float MoveBar(Node& bar, float fill) {
-  const float seconds = std::abs(fill - bar.GetScale().x) * kFullBarSeconds;
-  Scale(bar, {fill, 1}, seconds);
-  return seconds;
-}
-
 }  // namespace
 
 void BattleResultTip::Update(float) {
@@ -164,6 +157,19 @@ void BattleResultTip::ShowFinish(bool win) {
 
 void BattleResultTip::ShowLevel(int level) { ui_.level.levelText.SetText(Enums::GetLevelDesText(level)); }
 
+// The experience text counts along with the bar, so that the two never tell different things.
+Routine BattleResultTip::MoveBar(int level, float fill) {
+  Node& bar = ui_.level.expBarContent;
+  const std::optional<int> need = Settings::ExpToLeave(level);
+  const Tween filling = Scale(bar, {fill, 1}, std::abs(fill - bar.GetScale().x) * kFullBarSeconds);
+  while (filling.IsPlaying()) {
+    co_await NextFrame();
+    if (!need) continue;
+    const int counted = static_cast<int>(std::lround(bar.GetScale().x * static_cast<float>(*need)));
+    ui_.level.expText.SetText(ExpText(level, counted));
+  }
+}
+
 Routine BattleResultTip::FillExpBar(PropertyData before, BattleOutcome outcome) {
   Node& bar = ui_.level.expBarContent;
   ShowLevel(before.level);
@@ -172,12 +178,14 @@ Routine BattleResultTip::FillExpBar(PropertyData before, BattleOutcome outcome) 
   ui_.level.root.Show();
 
   for (int level = before.level + 1; level <= outcome.level; ++level) {
-    co_await Seconds(MoveBar(bar, 1) + 0.1f);
+    co_await MoveBar(level - 1, 1);
+    co_await Seconds(0.1f);
     ShowLevel(level);
     Scale(ui_.level.levelText.GetNode().Scaled(1.5f), 1, 0.3f).Eased(Ease::OutBack);
     bar.Scaled(BarFill(level, 0), 1);
+    ui_.level.expText.SetText(ExpText(level, 0));
   }
-  if (Settings::ExpToLeave(outcome.level)) co_await Seconds(MoveBar(bar, BarFill(outcome.level, outcome.exp)));
+  if (Settings::ExpToLeave(outcome.level)) co_await MoveBar(outcome.level, BarFill(outcome.level, outcome.exp));
   ui_.level.expText.SetText(ExpText(outcome.level, outcome.exp));
 }
 

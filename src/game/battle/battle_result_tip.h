@@ -26,6 +26,7 @@ class BattleResultTip : public Component {
   Routine BreakHearts(int before, int after);
   void ShowFinish(bool win);
   Routine FillExpBar(PropertyData before, BattleOutcome outcome);
+  Routine MoveBar(int level, float fill);
   void ShowWins(int winProgress);
   void ShowLevel(int level);
 

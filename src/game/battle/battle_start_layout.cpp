@@ -12,6 +12,9 @@ constexpr float kSlant = 0.16f;  // of the seam between the two halves, in x for
 constexpr float kFloorY = -640;
 constexpr Vec2 kEmblemAt{0, -90};
 constexpr float kClashSeconds = 0.62f;
+// Of a side's middle place. The screen reaches at least 1920 units to either side of the middle, so the outer figure
+// ends 85 units inside it, and the inner one 285 units from the middle, clear of the emblem.
+constexpr float kSideX = 1060;
 
 // The card's ground: a blue and a red half that brighten towards the slanted gold seam between them.
 class SplitField : public MeshGraphic {
@@ -60,7 +63,7 @@ PrepareTeam& AddSide(Node& card, std::string name, bool site) {
                                              .alignToMotion = true,
                                              .startColor = theme::kPaper.WithAlpha(0.4f),
                                              .endColor = theme::kPaper.WithAlpha(0)});
-  return card.Add(std::move(name)).At(inward * -1100, kFloorY).Scaled(-inward, 1).Attach<PrepareTeam>();
+  return card.Add(std::move(name)).At(inward * -kSideX, kFloorY).Scaled(-inward, 1).Attach<PrepareTeam>();
 }
 
 ParticleEmitter& AddSparks(Node& card) {

@@ -7,13 +7,14 @@
 namespace lantern::game {
 namespace {
 
-constexpr Vec2 kFigureSize{736, 920};
+// Three figures span 1550 units, from the outer edge of one to that of another.
+constexpr Vec2 kFigureSize{690, 862};
 constexpr Vec2 kFeet{0.5f, 0.025f};
-constexpr std::array<Vec2, 3> kPlaces{{{-460, 70}, {0, -30}, {460, 70}}};
+constexpr std::array<Vec2, 3> kPlaces{{{-430, 70}, {0, -30}, {430, 70}}};
 
 Image& AddHolder(Node& parent, int place) {
   Node& holder = parent.Add(fmt::format("Place{}", place)).At(kPlaces[place]).Scaled(-1, 1).Hide();
-  AddPicture(holder, "fx/shadow", {.size = {560, 170}});
+  AddPicture(holder, "fx/shadow", {.size = {525, 160}});
   Image& picture = AddPicture(holder, {}, {.size = kFigureSize});
   Node& body = picture.GetNode().Pivoted(kFeet);
   // Each breathes at its own pace, so that the three do not move as one.

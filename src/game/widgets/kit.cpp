@@ -84,7 +84,9 @@ Button& AddButton(Node& parent, std::string name, Box box, const ButtonLook& loo
   }
   if (look.textKey || !look.icon) {
     const bool onPaper = look.style == ButtonStyle::Paper;
-    AddText(face, look.textKey, text, look.textSize, onPaper ? theme::kInk : theme::kPaper).Bold();
+    AddText(face, look.textKey, text, look.textSize, onPaper ? theme::kInk : theme::kPaper)
+        .Bold()
+        .ScaleIdeographs(theme::kButtonIdeographScale);
   }
   node.Attach<GeneralButton>(GeneralButton::Look{.face = &face, .icon = icon});
   return button;
