@@ -5,6 +5,7 @@
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
 #include "game/shell/scene_manager.h"
+#include "game/shell/settings_ui.h"
 #include "game/stage/audio_manager.h"
 #include "game/stage/view_manager.h"
 #include "game/widgets/exit_to_main_menu.h"
@@ -100,9 +101,10 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_FALSE(scenes.StartRoutine(scenes.FadeIn(static_cast<FadeMode>(2))).IsRunning());
 
   scenes.StartRoutine(scenes.FadeIn(FadeMode::Plain));
-  game.ClickOn("TitlePage/Quit");
+  game.ClickOn("TitlePage/OpenSettings");
   game.Wait(0.7f);
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  EXPECT_FALSE(SettingsUI::Instance()->isOpen());
   scenes.LoadMainMenu();
   game.Wait(0.7f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
