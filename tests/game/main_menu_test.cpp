@@ -130,9 +130,8 @@ TEST(StorySelection, WrapsRoundAndOffersTheHardLevelOnceAStoryIsWon) {
   game.Choose("SelectStory/NextCharacter");
   EXPECT_THAT(game.Texts("SelectStory"), IsSupersetOf({"Auntie Tao", "Normal"}));
 
-  for (const char* hasty : {"NextCharacter", "NextCharacter", "LastCharacter", "Character0/Choose"})
-    game.ClickOn(hasty);
-  game.Choose("Character1/Choose");
+  for (const char* hasty : {"NextCharacter", "NextCharacter", "LastCharacter", "LastCharacter"}) game.ClickOn(hasty);
+  game.Choose("NextCharacter");
   EXPECT_EQ(game.PortraitInView(), "portraits/story1");
   EXPECT_NEAR(game.Find("Lens").Rotation(), 0, 0.01f);
 
