@@ -28,20 +28,19 @@ Node& WithPlate(Node& row) {
   return row;
 }
 
-// The board is ruled for its rows, so that it reads as a board also while few or none of them are filled.
-void AddRuling(Node& frame) {
-  Node& ruling = frame.Add("Ruling");
-  for (int i = 0; i < kRows; ++i) {
-    AddPanel(ruling, PanelStyle::Plate, {{0, kFirstRowY - i * kRowStep}, kRowSize})
-        .Tinted(theme::kSand.WithAlpha(0.3f));
-  }
-}
-
-void AddColumnHeads(Node& frame) {
+// Heads the columns, and rules the board for its rows and the player's, so that it reads as a board also while few
+// or none are filled. The rows come after, over it.
+Node& RuleBoard(Node& frame) {
   Node& heads = frame.Add("Heads").At(0, kFirstRowY + 110);
   AddText(heads, kRank, kRankColumn, theme::kSmallText, theme::kSoftInk);
   AddText(heads, kName, kNameColumn, theme::kSmallText, theme::kSoftInk).Aligned(kLeft);
   AddText(heads, kScore, kScoreColumn, theme::kSmallText, theme::kSoftInk).Aligned(kRight);
+  Node& ruling = frame.Add("Ruling");
+  for (int i = 0; i <= kRows; ++i) {
+    const float y = i < kRows ? kFirstRowY - i * kRowStep : kMyRowY;
+    AddPanel(ruling, PanelStyle::Plate, {{0, y}, kRowSize}).Tinted(theme::kSand.WithAlpha(0.3f));
+  }
+  return frame;
 }
 
 }  // namespace
@@ -61,9 +60,7 @@ void RankingItem::SetRankingItem(const UserData& userData, int rank) {
 
 RankingListUI::RankingListUI()
     : dialog_(AddDialog(GetNode(), "Window", kRanking, {1900, 1940})),
-      myItem_(AddRow(dialog_.frame, "MyRow", kMyRowY)) {
-  AddColumnHeads(dialog_.frame);
-  AddRuling(dialog_.frame);
+      myItem_(AddRow(RuleBoard(dialog_.frame), "MyRow", kMyRowY)) {
   Node& rows = dialog_.frame.Add("Rows");
   for (int i = 0; i < kRows; ++i) items_.push_back(&AddRow(rows, "Row", kFirstRowY - i * kRowStep));
   AddPicture(dialog_.frame, "ui/divider", {{0, -660}, {1000, 60}});
