@@ -31,6 +31,7 @@
 #include "game/story/opening_story.h"
 #include "game/story/story_event_manager.h"
 #include "game/tutorial/tutorial_ui.h"
+#include "game/widgets/game_finish_ui.h"
 #include "game/widgets/log_text.h"
 #include "game/widgets/tool_tip_ui.h"
 #include "game/widgets/window_fitting.h"
@@ -87,6 +88,8 @@ void FillViews(const Views& views, const Config& config) {
   views.mainMenuUI.Attach<MainMenuUI>(config);
   views.storyPanel.Attach<OpeningStory>();
   views.battleUI.Attach<BattleUI>();
+  // The card that closes a game waits hidden over the battle screen, and leaves with it; nothing shows it yet.
+  AddLayer(views.battleUI, "GameFinish").Hide().Attach<GameFinishUI>();
   views.databaseUI.Attach<DataBaseUI>();
 
   AddLayer(views.preparePanels, "Houses").Attach<EventStoryUI>();

@@ -57,14 +57,14 @@ net::SaveFiles& Saves() { return ClientManager::Instance()->Saves(); }
 
 TEST(TitlePage, StartsOnceHoweverOftenItIsAsked) {
   TestGame game;
-  EXPECT_THAT(game.TextsOf(game.Find("TitlePage")), ElementsAre("V1.0.2", "Start", "Settings", "Quit"));
+  EXPECT_THAT(game.TextsOf(game.Find("TitlePage")), ElementsAre("V1.0.2", "Start", "Settings"));
   game.ClickOn("TitlePage/Start");
   game.Wait(0.3f);
   TitlePageUI::Instance()->StartGame();
-  game.ClickOn("TitlePage/Quit");
+  game.ClickOn("TitlePage/OpenSettings");
   game.Wait(1.2f);
 
-  EXPECT_FALSE(game.Find("TitlePage").IsShown() || game.GetEngine().IsQuitting());
+  EXPECT_FALSE(game.Find("TitlePage").IsShown() || SettingsUI::Instance()->isOpen());
   const auto& sounds = game.GetEngine().GetMixer().History();
   EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](auto& sound) { return sound.clip == "door"; }), 1);
   game.ClickOn("MainMenu/Quit");
@@ -130,9 +130,8 @@ TEST(StorySelection, WrapsRoundAndOffersTheHardLevelOnceAStoryIsWon) {
   game.Choose("SelectStory/NextCharacter");
   EXPECT_THAT(game.Texts("SelectStory"), IsSupersetOf({"Auntie Tao", "Normal"}));
 
-  for (const char* hasty : {"NextCharacter", "NextCharacter", "LastCharacter", "Character0/Choose"})
-    game.ClickOn(hasty);
-  game.Choose("Character1/Choose");
+  for (const char* hasty : {"NextCharacter", "NextCharacter", "LastCharacter", "LastCharacter"}) game.ClickOn(hasty);
+  game.Choose("NextCharacter");
   EXPECT_EQ(game.PortraitInView(), "portraits/story1");
   EXPECT_NEAR(game.Find("Lens").Rotation(), 0, 0.01f);
 

@@ -183,5 +183,23 @@ TEST(CameraFraming, LayeredSceneryFollowsTheFocusAndHidingItStopsEveryTween) {
   EXPECT_FALSE(fade.IsPlaying());
 }
 
+TEST(CameraFraming, TheTitleSceneryIsLayeredWithTheLanternsNearerThanTheRoad) {
+  TestGame game;
+  const Node& road = game.Find("TitleScene/Road");
+  const Node& lanterns = game.Find("TitleScene/Lanterns");
+  const Vec2 roadHome = road.Position();
+  const Vec2 lanternsHome = lanterns.Position();
+  for (const float x : {400.f, -100.f}) {
+    EventHandler::CallShiftFocusEvent({x, 0});
+    game.Wait(1);
+    const float roadLean = (road.Position() - roadHome).x / x;
+    EXPECT_GT(roadLean, 0);
+    EXPECT_GT((lanterns.Position() - lanternsHome).x / x, roadLean);
+  }
+  const Tween fade = Fade(game.GetEngine().Overlay().Add(), 0, 1);
+  game.Find("TitleScene").Hide();
+  EXPECT_FALSE(fade.IsPlaying());
+}
+
 }  // namespace
 }  // namespace lantern::test

@@ -5,6 +5,7 @@
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
 #include "game/shell/scene_manager.h"
+#include "game/shell/settings_ui.h"
 #include "game/stage/audio_manager.h"
 #include "game/stage/view_manager.h"
 #include "game/widgets/exit_to_main_menu.h"
@@ -100,9 +101,10 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_FALSE(scenes.StartRoutine(scenes.FadeIn(static_cast<FadeMode>(2))).IsRunning());
 
   scenes.StartRoutine(scenes.FadeIn(FadeMode::Plain));
-  game.ClickOn("TitlePage/Quit");
+  game.ClickOn("TitlePage/OpenSettings");
   game.Wait(0.7f);
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
+  EXPECT_FALSE(SettingsUI::Instance()->isOpen());
   scenes.LoadMainMenu();
   game.Wait(0.7f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
@@ -118,15 +120,22 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_THAT(ShownViews(game), ElementsAre("OpeningStory"));
 }
 
-TEST(GameFinishUI, ReturnsToAnUncoveredMenuThoughItsPanelGoesOnTheWay) {
+TEST(GameFinishUI, WaitsHiddenOnTheBattleScreenAndReturnsToAnUncoveredMenu) {
   TestGame game;
-  Node& panel = game.Find("TitlePage").Add("Finish");
-  Node& won = panel.Add();
-  Node& lost = panel.Add();
-  panel.Attach<GameFinishUI>(AddButton(panel, "Return", {.size = {400, 200}}, {}), won, lost).SetGameFinishPanel(false);
-  EXPECT_TRUE(lost.IsShown() && !won.IsShown());
+  SceneManager& scenes = *SceneManager::Instance();
+  scenes.StartRoutine(scenes.LoadBattleScene());
+  game.Wait(2);
+  Node& panel = game.Find("Battle/GameFinish");
+  EXPECT_FALSE(panel.IsShown());
 
-  game.ClickOn("Finish/Return");
+  panel.Show();
+  GameFinishUI& finish = *panel.Get<GameFinishUI>();
+  for (const bool succeed : {false, true}) {
+    finish.SetGameFinishPanel(succeed);
+    EXPECT_THAT(game.TextsOf(panel),
+                ElementsAre(succeed ? "Journey Complete" : "Journey's End", "Score this run: +0", "Back to the menu"));
+  }
+  game.ClickOn("GameFinish/Return");
   game.Wait(2.5f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }

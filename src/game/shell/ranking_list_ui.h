@@ -7,7 +7,7 @@
 
 namespace lantern::game {
 
-// A row of the ranking: a place, a head, a name and a score.
+// A row of the ranking: a place, a name and a score.
 class RankingItem : public Component {
  public:
   RankingItem();
@@ -16,10 +16,7 @@ class RankingItem : public Component {
   void SetRankingItem(const UserData& userData, int rank);
 
  private:
-  Image& plate_;
-  Image& medal_;
   Label& rankText_;
-  Image& head_;
   Label& userName_;
   Label& scoreText_;
 };
@@ -35,7 +32,6 @@ class RankingListUI : public Component {
   void OnEnable() override;
 
   Dialog dialog_;
-  Node& emptyNote_;
   std::vector<RankingItem*> items_;
   RankingItem& myItem_;
 };

@@ -21,15 +21,12 @@ Image* AddPortrait(Node& window) {
   return &portrait.Attach<Image>();
 }
 
-std::vector<SelectStoryLayout::CharacterButton> AddCharacterButtons(Node& root) {
-  std::vector<SelectStoryLayout::CharacterButton> buttons;
+std::vector<Button*> AddCharacterButtons(Node& root) {
+  std::vector<Button*> buttons;
   for (int i = 0; i < kCharacterButtons; ++i) {
     Node& place = root.Add(fmt::format("Character{}", i)).At(kGalleryX + (i - 1) * 320.f, kFootY);
-    Node& selected = AddBox(place, "Selected", {.size = {340, 340}}).With<PopIn>(0.8f, 1.f);
-    selected.Attach<Image>("ui/selection_glow").Sliced(96);
-    AddPanel(selected, PanelStyle::Plate, {.size = {290, 290}}).Tinted(theme::kVermilion);
     AddBox(place, "Slot", {.size = {250, 250}}).Attach<Image>("ui/slot_market").Sliced(64);
-    buttons.push_back({AddPictureButton(place, "Choose", {.size = {220, 220}}, {}), selected});
+    buttons.push_back(&AddPictureButton(place, "Face", {.size = {220, 220}}, {}));
   }
   return buttons;
 }

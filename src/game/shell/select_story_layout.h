@@ -11,11 +11,6 @@ struct SelectStoryLayout {
   // From the middle of the frame to where a portrait is out of sight.
   static constexpr float kPortraitSlide = 1100;
 
-  struct CharacterButton {
-    Button& button;
-    Node& selected;
-  };
-
   struct SiteTag {
     Image& emblem;
     Label& text;
@@ -27,7 +22,7 @@ struct SelectStoryLayout {
     std::array<Image*, 2> characterImgs;
     Button& lastCharacterBt;
     Button& nextCharacterBt;
-    std::vector<CharacterButton> characterBts;
+    std::vector<Button*> characterBts;
   };
 
   // The right half: all that is written about the story.

@@ -44,11 +44,6 @@ SelectStoryUI::SelectStoryUI() {
   ui_.gallery.lastCharacterBt.OnClick([this] { SwitchCharacter(false); });
   ui_.sheet.hardLevel.next.OnClick([this] { SwitchHardLevel(); });
   ui_.sheet.hardLevel.last.OnClick([this] { SwitchHardLevel(); });
-  for (int i = 0; i < std::ssize(ui_.gallery.characterBts); ++i) {
-    ui_.gallery.characterBts[i].button.OnClick([this, i] {
-      if (i != selectCharacterIndex_) SlideTo(i, i > selectCharacterIndex_);
-    });
-  }
   SetCharacterBts();
 
   ClientManager::Instance()->Saves().UpdateFinishStoryList(StoryCount());
@@ -86,15 +81,12 @@ void SelectStoryUI::Refresh() {
   for (size_t i = 0; i < sheet.siteTextList.size(); ++i) {
     ShowSite(sheet.siteTextList[i], i < story.siteList.size() ? story.siteList[i] : Site::None);
   }
-  for (int i = 0; i < std::ssize(ui_.gallery.characterBts); ++i) {
-    ui_.gallery.characterBts[i].selected.SetActive(i == selectCharacterIndex_);
-  }
   ui_.storyBt.GetNode().SetActive(IsStoryFinished());
 }
 
 void SelectStoryUI::SetCharacterBts() {
   for (int i = 0; i < std::ssize(ui_.gallery.characterBts); ++i) {
-    Button& button = ui_.gallery.characterBts[i].button;
+    Button& button = *ui_.gallery.characterBts[i];
     const bool open = i < StoryCount();
     button.SetInteractable(open);
     button.GetNode().Get<GeneralButton>()->SetIcon(open ? ResourceManager::Instance()->GetItemIcon(Story(i).characterID)
@@ -103,12 +95,10 @@ void SelectStoryUI::SetCharacterBts() {
 }
 
 void SelectStoryUI::SwitchCharacter(bool next) {
-  const int count = StoryCount();
-  if (count > 0) SlideTo((selectCharacterIndex_ + (next ? 1 : count - 1)) % count, next);
-}
-
-void SelectStoryUI::SlideTo(int index, bool next) {
   Punch(ui_.gallery.lensTrans, next ? -kShakeDegrees : kShakeDegrees, 0.15f);
+  const int count = StoryCount();
+  if (count == 0) return;
+  const int index = (selectCharacterIndex_ + (next ? 1 : count - 1)) % count;
   SetCharacterData(index);
 
   const float from = next ? SelectStoryLayout::kPortraitSlide : -SelectStoryLayout::kPortraitSlide;

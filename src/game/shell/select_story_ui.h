@@ -17,12 +17,12 @@ class SelectStoryUI : public Component {
   void SwitchHardLevel();
   // Selects a story, at the hard level that is next for it. The portrait stays as it is.
   void SetCharacterData(int index);
+  // Puts each story's character on the row of faces, and a lock on a place that no story fills.
   void SetCharacterBts();
 
  private:
   void OnEnable() override;
 
-  void SlideTo(int index, bool next);
   void Refresh();
   bool IsStoryFinished() const;
   Routine TellAndBegin();

@@ -50,7 +50,6 @@ inline constexpr int kLogOut = 120000310;
 // Ranking and name windows
 inline constexpr int kRank = 120000401;
 inline constexpr int kName = 120000402;
-inline constexpr int kNoRanking = 120000403;
 inline constexpr int kChangeName = 120000404;
 inline constexpr int kNamePrompt = 120000405;
 inline constexpr int kNameRefused = 120000406;

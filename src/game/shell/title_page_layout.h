@@ -21,7 +21,6 @@ struct TitlePageLayout {
   Button& startGameBt;
   Button& tapLoginBt;
   Button& settingsBt;
-  Button& exitBt;
   Button& qqBt;
   Button& feedBackBt;
   Button& discordBt;

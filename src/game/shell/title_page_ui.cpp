@@ -23,7 +23,6 @@ TitlePageUI::TitlePageUI(const Config& config) : config_(config) {
   ui_.startGameBt.OnClick([this] { StartGame(); });
   ui_.tapLoginBt.OnClick([this] { LoginTap(); });
   ui_.settingsBt.OnClick([] { SettingsUI::Instance()->OpenSettingsUI(); });
-  ui_.exitBt.OnClick([] { SceneManager::Instance()->ExitGame(); });
   ui_.qqBt.OnClick([this] { OpenQQPage(); });
   ui_.feedBackBt.OnClick([this] { OpenFeedbackPage(); });
   ui_.discordBt.OnClick([this] { OpenFeedbackPage(); });

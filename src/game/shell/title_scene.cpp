@@ -2,6 +2,7 @@
 
 #include "engine/particles.h"
 #include "game/shell/shell_kit.h"
+#include "game/stage/camera_manager.h"
 #include "game/widgets/scenery_motion.h"
 
 namespace lantern::game {
@@ -10,6 +11,9 @@ namespace {
 constexpr Vec2 kGate{0.7f, 0.45f};
 constexpr Vec2 kLanternSize{240, 440};
 constexpr Vec2 kLanternLight{0, -30};
+// How far each layer follows a focus, as a share of the focus's distance from the middle.
+constexpr float kRoadShare = 0.02f;
+constexpr float kLanternShare = 0.06f;
 
 struct HangingLantern {
   Vec2 corner;
@@ -60,7 +64,10 @@ void BuildTitleScene(Node& root) {
   Node& road = root.Add("Road").Stretched().Pivoted(kGate).With<ZoomScene>(std::array{1.f, 1.1f, 1.25f});
   AddBackdrop(road, "backdrops/title");
   AddFireflies(road);
-  for (const HangingLantern& place : kLanterns) AddLantern(root, place);
+  Node& lanterns = root.Add("Lanterns").Stretched();
+  for (const HangingLantern& place : kLanterns) AddLantern(lanterns, place);
+  // The lanterns hang nearer than the road, so they would lean further towards a focus.
+  root.Attach<SceneShiftFocus>(std::vector<SceneShiftFocus::Layer>{{&road, kRoadShare}, {&lanterns, kLanternShare}});
 }
 
 }  // namespace lantern::game

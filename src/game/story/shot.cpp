@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/stage/audio_manager.h"
-
 namespace lantern::game {
 namespace {
 
@@ -44,7 +42,6 @@ Routine Shot::ShowBubble(Node* bubble, float seconds, Ease ease) {
   if (!bubble) co_return;
   co_await Seconds(std::max(kLeastBubbleWait, script_.bubbleWaitTime));
   Scale(bubble->Show().Scaled(0), 1, seconds).Eased(ease);
-  PlaySound(SoundName::AirBubble);
 }
 
 }  // namespace lantern::game

@@ -1,6 +1,5 @@
 #include "game/widgets/game_finish_ui.h"
 
-#include "engine/widgets/button.h"
 #include "game/shell/scene_manager.h"
 
 namespace lantern::game {
@@ -15,15 +14,14 @@ Routine ReturnToMainMenu(SceneManager* scenes) {
 
 }  // namespace
 
-GameFinishUI::GameFinishUI(Button& returnBt, Node& succeedTitle, Node& failTitle)
-    : succeedTitle_(succeedTitle), failTitle_(failTitle) {
-  // The view switcher runs it, since the panel is hidden before the doors open again.
-  returnBt.OnClick([] { SceneManager::Instance()->StartRoutine(ReturnToMainMenu(SceneManager::Instance())); });
+GameFinishUI::GameFinishUI() {
+  // The view switcher runs it, since the card is hidden with its view before the doors open again.
+  ui_.returnBt.OnClick([] { SceneManager::Instance()->StartRoutine(ReturnToMainMenu(SceneManager::Instance())); });
 }
 
 void GameFinishUI::SetGameFinishPanel(bool succeed) {
-  succeedTitle_.SetActive(succeed);
-  failTitle_.SetActive(!succeed);
+  ui_.succeedTitle.SetActive(succeed);
+  ui_.failTitle.SetActive(!succeed);
 }
 
 }  // namespace lantern::game

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "game/common.h"
-
-namespace lantern::engine {
-class Button;
-}
+#include "game/widgets/game_finish_layout.h"
 
 namespace lantern::game {
 
-// Runs a panel that closes a game: it shows one of two titles, and its button wipes over to the main menu.
+// Runs the card that closes a game: it shows one of two titles, and its button wipes over to the main menu.
 class GameFinishUI : public Component {
  public:
-  GameFinishUI(Button& returnBt, Node& succeedTitle, Node& failTitle);
+  GameFinishUI();
 
   void SetGameFinishPanel(bool succeed);
 
  private:
-  Node& succeedTitle_;
-  Node& failTitle_;
+  GameFinishLayout ui_ = BuildGameFinish(GetNode());
 };
 
 }  // namespace lantern::game
