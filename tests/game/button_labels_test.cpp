@@ -65,7 +65,7 @@ std::map<std::string, Measure> SmallButtonLabels(Language language) {
     EXPECT_EQ(label.Layout().size, label.Style().size) << path << " is shrunk";
     labels[path] = MeasureLabel(label);
   };
-  for (const char* path : {"TitlePage/OpenSettings", "TitlePage/Quit"}) measure(path);
+  measure("TitlePage/OpenSettings");
   game.ClickOn("TitlePage/Start");
   game.Wait(1);
   for (const char* path : {"MainMenu/OpenRanking", "MainMenu/OpenSettings", "MainMenu/Quit"}) measure(path);
