@@ -214,6 +214,16 @@ TEST(TeamPanel, KeepsEquipmentWithItsFighterAndCopesWithOddLists) {
   EXPECT_EQ(weapon.itemID, CardOf(ItemType::Weapon));
   EXPECT_EQ(game.Slot("EnemyInfo/Stand0/Weapon").itemID, CardOf(ItemType::Weapon));
   EXPECT_EQ(game.Slot("EnemyInfo/Stand2/Helmet").itemID, 0);
+  // Either place takes a weapon or a hat, so the empty ones look alike and promise neither.
+  const auto emptyLook = [&](const char* place) {
+    Sprite look;
+    for (const Node* beside : game.Find(place).Parent()->Children()) {
+      if (beside->Name() == "Picture") look = beside->Get<Image>()->GetSprite();
+    }
+    return look;
+  };
+  EXPECT_EQ(emptyLook("EnemyInfo/Stand2/Weapon").Name(), "ui/slot_equip");
+  EXPECT_EQ(emptyLook("EnemyInfo/Stand2/Helmet").Name(), "ui/slot_equip");
   for (int i = 0; i < 10; ++i) {
     const Node& slot = game.Find(fmt::format("TeammateInfo/Bag{}", i));
     const Node* hit = game.GetEngine().GetInput().NodeAt(slot.ScreenPosition());

@@ -36,9 +36,10 @@ SlotUI& Place(SlotUI& slot, Vec2 at, float side) {
   return slot;
 }
 
-EquipPlace AddEquipPlace(Node& entry, std::string name, float x, Sprite outline) {
+// Either place takes a weapon or a hat, so both empty places look alike.
+EquipPlace AddEquipPlace(Node& entry, std::string name, float x) {
   SlotUI& slot = Place(AddSlot(entry, std::move(name)), {x, 0}, kSlotSide);
-  return {slot, AddPicture(HolderOf(slot), outline, {.size = {170, 170}}).GetNode()};
+  return {slot, AddPicture(HolderOf(slot), "ui/slot_equip", {.size = {170, 170}}).GetNode()};
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void BuildTeamPanel(Node& panel) {
 
 FighterInfoLayout BuildFighterInfo(Node& entry, int stand, Color teamColor) {
   AddPanel(entry.At(StandX(stand), kFighterY), PanelStyle::Plate, {.size = kStandSize}).Tinted(teamColor);
-  const EquipPlace weapon = AddEquipPlace(entry, "Weapon", EquipOffset(0), "ui/slot_weapon");
-  const EquipPlace helmet = AddEquipPlace(entry, "Helmet", EquipOffset(1), "ui/slot_helmet");
+  const EquipPlace weapon = AddEquipPlace(entry, "Weapon", EquipOffset(0));
+  const EquipPlace helmet = AddEquipPlace(entry, "Helmet", EquipOffset(1));
   return {Place(AddSlot(entry, "Fighter"), {0, 0}, kSlotSide), {weapon, helmet}};
 }
 
