@@ -138,6 +138,14 @@ TEST(Audio, AnotherViewsMusicFadesInAfterTheFirstHasFadedOut) {
                   sounds.GetSoundDetails(SoundName::BattleBGM)->soundVolume * 100 - 80);
   game.Wait(3);
   EXPECT_EQ(mixer.Snapshot().music, 0);
+
+  // A request made while another waits out the pause between tracks does not cancel it.
+  audio.PlayBGM("Prepare", false);
+  game.Wait(0.2f);
+  audio.PlayBGM("Story", false);
+  EXPECT_EQ(audio.currentBGM(), SoundName::StoryBGM);
+  game.Wait(0.4f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
 }
 
 TEST(Camera, TheNewestZoomWins) {
