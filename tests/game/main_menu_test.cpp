@@ -21,9 +21,7 @@
 namespace lantern::test {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -258,8 +256,8 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
   EXPECT_EQ(TypedName(), "Old");
   game.Type("100%");
   game.Choose("NameWindow/Confirm");
-  EXPECT_THAT(game.Texts("NameWindow"), Contains(HasSubstr("cannot hold")));
-  game.PressKey(Key::Escape);
+  EXPECT_FALSE(game.Shown("NameWindow"));
+  EXPECT_THAT(game.Texts("MainMenu/User"), ElementsAre("Old", "Score 20"));
 
   game.Choose("MainMenu/EditName");
   game.Type("提灯shit人0123456789abc");
