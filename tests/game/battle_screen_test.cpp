@@ -7,6 +7,7 @@
 #include "game/services/client_manager.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
+#include "game/stage/pool_manager.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
 #include "servers/servers.h"
@@ -261,6 +262,33 @@ TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
     game.Click({0, 0});
     game.PlayRecords(0.2f);
     EXPECT_TRUE(CampaignManager::Instance()->campaignIsOn());
+  }
+}
+
+TEST(BattleResult, BleedsOnTheHeartThatBreaksThoughTheRowOnceHeldMore) {
+  Battle game;
+  game.Begin();
+  const auto shown = [](const Node& parent) {
+    std::vector<const Node*> nodes;
+    for (const Node* child : parent.Children()) {
+      if (child->IsShown()) nodes.push_back(child);
+    }
+    return nodes;
+  };
+  const Node& bleeds = *PoolManager::Instance()->GetNode().Find("Bleed");
+  for (const auto& [before, after] : {std::pair(4, 3), {2, 1}}) {
+    SCOPED_TRACE(before);
+    game.Find("ToolTips").GetInChildren<BattleResultTip>()->CloseBattleResult();
+    game.Finish(-1, {0, before, 1, 2}, {0, after, 1, 2});
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Counters"));
+    const std::vector<const Node*> hearts = shown(game.Find("BattleResult/Hearts"));
+    ASSERT_EQ(std::ssize(hearts), before);
+    ASSERT_TRUE(game.WaitUntil([&] { return !shown(bleeds).empty(); }, 3));
+    ASSERT_EQ(shown(bleeds).size(), 1);
+    EXPECT_LT(glm::distance(shown(bleeds)[0]->WorldPosition(), hearts.back()->WorldPosition()), 1);
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    game.Click({0, 0});
+    game.PlayRecords(0.2f);
   }
 }
 
