@@ -231,9 +231,9 @@ TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
     float bar;
   };
   const std::vector<Case> cases{
-      {"Victory", 1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7}, {"Level: 3", "2/8"}, 0.25f},
-      {"Defeat", -1, {0, 2, 4, 5, 9}, {0, 1, 4, 6, 0, 100}, {"Level: 6"}, 1},
-      {"Draw", 0, {0, 12, 9, 6, 0}, {0, 12, 9, 6, 0, 3}, {"Level: 6"}, 1},
+      {"Victory", 1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7}, {"Level", "3", "2/8"}, 0.25f},
+      {"Defeat", -1, {0, 2, 4, 5, 9}, {0, 1, 4, 6, 0, 100}, {"Level", "6"}, 1},
+      {"Draw", 0, {0, 12, 9, 6, 0}, {0, 12, 9, 6, 0, 3}, {"Level", "6"}, 1},
   };
   Battle game;
   game.Begin();
@@ -317,7 +317,7 @@ TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {
   }
 }
 
-TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
+TEST(BattleResult, ClosesARankedRunWithoutAHardLevel) {
   const Servers servers;
   Battle game({.config = {.serverPort = servers.Port()}});
   CampaignManager::Instance()->DealCampaignFinish(false);
@@ -329,8 +329,9 @@ TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
   game.Finish(1, {0, 2, 9, 2}, {0, 2, 10, 2}, 37);
   ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
   game.Screenshot("finish_ranked");
-  EXPECT_THAT(game.Texts("GameWin"), Contains("Score this run: +37"));
+  // A ranked run has none; the campaign still holds that of the last story.
   EXPECT_THAT(game.Texts("GameWin"), Not(Contains(HasSubstr("Difficulty"))));
+  EXPECT_THAT(game.Texts("GameWin"), Not(Contains(HasSubstr("+37"))));
 }
 
 TEST(BattleScreen, LeavesNothingBehindWhenTheRunIsLeft) {

@@ -157,12 +157,11 @@ void BattleResultTip::ShowFinish(bool win) {
   const FinishPanel& panel = win ? ui_.gameWin : ui_.gameFail;
   panel.text.SetText(FinishText(win));
   panel.head.SetSprite(campaign.PlayerTeamHead());
-  panel.score.SetActive(!campaign.isStoryMode());
   panel.root.Show();
   if (win) campaign.FinishCurrentStoryHardLevel();
 }
 
-void BattleResultTip::ShowLevel(int level) { ui_.level.levelText.SetText(Enums::GetLevelDesText(level)); }
+void BattleResultTip::ShowLevel(int level) { ui_.level.levelText.SetText(std::to_string(level)); }
 
 Routine BattleResultTip::FillExpBar(PropertyData before, BattleOutcome outcome) {
   Node& bar = ui_.level.expBarContent;
