@@ -10,6 +10,7 @@
 #include "game/services/client_manager.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
+#include "game/stage/pool_manager.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
 #include "servers/servers.h"
@@ -267,9 +268,9 @@ TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
     float bar;
   };
   const std::vector<Case> cases{
-      {"Victory", 1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7}, {"Level: 3", "2/8"}, 0.25f},
-      {"Defeat", -1, {0, 2, 4, 5, 9}, {0, 1, 4, 6, 0, 100}, {"Level: 6"}, 1},
-      {"Draw", 0, {0, 12, 9, 6, 0}, {0, 12, 9, 6, 0, 3}, {"Level: 6"}, 1},
+      {"Victory", 1, {0, 5, 3, 1, 5}, {0, 5, 4, 3, 2, 7}, {"Level", "3", "2/8"}, 0.25f},
+      {"Defeat", -1, {0, 2, 4, 5, 9}, {0, 1, 4, 6, 0, 100}, {"Level", "6"}, 1},
+      {"Draw", 0, {0, 12, 9, 6, 0}, {0, 12, 9, 6, 0, 3}, {"Level", "6"}, 1},
   };
   Battle game;
   game.Begin();
@@ -311,27 +312,55 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
   std::set<std::string> counted;
   const auto checkFrame = [&] {
     const std::vector<std::string> texts = game.Texts("BattleResult/Level");
-    if (texts.size() != 2) {
+    // The caption, the level and the experience.
+    if (texts.size() != 3) {
       ADD_FAILURE() << testing::PrintToString(texts);
       return true;
     }
-    const int level = std::stoi(texts[0].substr(texts[0].find_last_of(' ') + 1));
+    const int level = std::stoi(texts[1]);
     int exp = 0, need = 0;
-    if (std::sscanf(texts[1].c_str(), "%d/%d", &exp, &need) != 2) {
-      ADD_FAILURE() << texts[1];
+    if (std::sscanf(texts[2].c_str(), "%d/%d", &exp, &need) != 2) {
+      ADD_FAILURE() << texts[2];
       return true;
     }
-    EXPECT_EQ(need, Settings::ExpToLeave(level)) << texts[0] << " " << texts[1];
+    EXPECT_EQ(need, Settings::ExpToLeave(level)) << texts[1] << " " << texts[2];
     const float fill = game.Find("BattleResult/Fill").GetScale().x;
-    EXPECT_NEAR(static_cast<float>(exp), fill * static_cast<float>(need), 0.501f) << texts[0] << " " << texts[1];
-    counted.insert(texts[1]);
+    EXPECT_NEAR(static_cast<float>(exp), fill * static_cast<float>(need), 0.501f) << texts[1] << " " << texts[2];
+    counted.insert(texts[2]);
     if (counted.size() == 1) game.Screenshot("result_counting_start");
-    if (texts[1] == "3/6") game.Screenshot("result_counting_mid");
+    if (texts[2] == "3/6") game.Screenshot("result_counting_mid");
     return game.Find("BattleResult/Continue").IsShown();
   };
   ASSERT_TRUE(game.WaitUntil(checkFrame, 15));
   EXPECT_THAT(counted, testing::IsSupersetOf({"5/6", "6/6", "0/6", "3/6", "0/8", "1/8", "2/8"}));
   game.Screenshot("result_counting_end");
+}
+
+TEST(BattleResult, BleedsOnTheHeartThatBreaksThoughTheRowOnceHeldMore) {
+  Battle game;
+  game.Begin();
+  const auto shown = [](const Node& parent) {
+    std::vector<const Node*> nodes;
+    for (const Node* child : parent.Children()) {
+      if (child->IsShown()) nodes.push_back(child);
+    }
+    return nodes;
+  };
+  const Node& bleeds = *PoolManager::Instance()->GetNode().Find("Bleed");
+  for (const auto& [before, after] : {std::pair(4, 3), {2, 1}}) {
+    SCOPED_TRACE(before);
+    game.Find("ToolTips").GetInChildren<BattleResultTip>()->CloseBattleResult();
+    game.Finish(-1, {0, before, 1, 2}, {0, after, 1, 2});
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Counters"));
+    const std::vector<const Node*> hearts = shown(game.Find("BattleResult/Hearts"));
+    ASSERT_EQ(std::ssize(hearts), before);
+    ASSERT_TRUE(game.WaitUntil([&] { return !shown(bleeds).empty(); }, 3));
+    ASSERT_EQ(shown(bleeds).size(), 1);
+    EXPECT_LT(glm::distance(shown(bleeds)[0]->WorldPosition(), hearts.back()->WorldPosition()), 1);
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    game.Click({0, 0});
+    game.PlayRecords(0.2f);
+  }
 }
 
 TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {
@@ -359,7 +388,7 @@ TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {
   }
 }
 
-TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
+TEST(BattleResult, ClosesARankedRunWithoutAHardLevel) {
   const Servers servers;
   Battle game({.config = {.serverPort = servers.Port()}});
   CampaignManager::Instance()->DealCampaignFinish(false);
@@ -371,8 +400,9 @@ TEST(BattleResult, ClosesARankedRunWithItsScoreInPlaceOfAHardLevel) {
   game.Finish(1, {0, 2, 9, 2}, {0, 2, 10, 2}, 37);
   ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
   game.Screenshot("finish_ranked");
-  EXPECT_THAT(game.Texts("GameWin"), Contains("Score this run: +37"));
+  // A ranked run has none; the campaign still holds that of the last story.
   EXPECT_THAT(game.Texts("GameWin"), Not(Contains(HasSubstr("Difficulty"))));
+  EXPECT_THAT(game.Texts("GameWin"), Not(Contains(HasSubstr("+37"))));
 }
 
 TEST(BattleScreen, LeavesNothingBehindWhenTheRunIsLeft) {

@@ -67,6 +67,39 @@ TEST(Database, BrowsesTheTeamsOfATurn) {
   }
 }
 
+TEST(Database, NextAndLastLoadWhatTheInputsNameWithTheNextNumber) {
+  Archive game;
+  ASSERT_GE(TeamsOfTurn(1), 2);
+  ASSERT_GE(TeamsOfTurn(2), 2);
+  game.Fill("Turn", "2");  // typed, not loaded
+  game.Push("Next");
+  EXPECT_EQ(game.Field("Turn"), "2");
+  EXPECT_EQ(game.Field("Number"), "2");
+  int second = -1;
+  for (int position = 0, seen = 0; position < std::ssize(Teams()) && second < 0; ++position) {
+    if (Teams()[position].turn == 2 && ++seen == 2) second = position;
+  }
+  EXPECT_EQ(game.Readout("Position"), second);
+  game.Push("Last");
+  EXPECT_EQ(game.Field("Number"), "1");
+  game.Push("Last");  // there is no team before the first
+  EXPECT_EQ(game.Field("Number"), "1");
+}
+
+TEST(Database, StartsFromFreshRulesAtEveryVisit) {
+  Archive game;
+  game.Push("Return");
+  game.StartStory();
+  ASSERT_TRUE(Dispatcher().cloudHandler()->isStoryMode);
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  game.commands.clear();
+  CampaignManager::Instance()->CheckDatabase();
+  game.PlayRecords();
+  EXPECT_EQ(std::get<0>(game.commands.at(0)), Command::NewCloudHandler);
+  EXPECT_FALSE(Dispatcher().cloudHandler()->isStoryMode);
+  EXPECT_EQ(Dispatcher().cloudHandler()->counters.heartNum, 0);
+}
+
 TEST(Database, LoadsNothingForAChoiceThatNamesNoTeam) {
   Archive game;
   game.commands.clear();

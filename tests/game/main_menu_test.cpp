@@ -21,9 +21,7 @@
 namespace lantern::test {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -71,7 +69,7 @@ TEST(TitlePage, StartsOnceHoweverOftenItIsAsked) {
   EXPECT_TRUE(game.GetEngine().IsQuitting());
 }
 
-TEST(OutsideLinks, AreOfferedOnlyWithAnAddressAndTheMenusChatGroupOnlyInChinese) {
+TEST(OutsideLinks, AreOfferedOnlyWithAnAddressAndWithoutAUserTheMenuLeavesTheChatGroupAlone) {
   TestGame game({.config{.connectServer = false, .chatGroupLink = "chat", .feedbackLink = "form"}});
   const Window& window = game.GetEngine().GetWindow();
   EXPECT_FALSE(game.Find("TitlePage/StorePage").IsShown());
@@ -83,11 +81,27 @@ TEST(OutsideLinks, AreOfferedOnlyWithAnAddressAndTheMenusChatGroupOnlyInChinese)
 
   game.ClickOn("TitlePage/Start");
   game.Wait(1.5f);
-  EXPECT_THAT(game.TextsOf(game.Find("MainMenu/Links")), ElementsAre("Feedback"));
-  LocalizationManager::Instance()->SwitchLanguage(Language::ChineseSimplified);
-  game.Step();
+  // Without a user the menu leaves the chat group as it is, whatever the language.
+  for (const Language language : {Language::English, Language::ChineseSimplified, Language::English}) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    game.Step();
+    EXPECT_EQ(game.TextsOf(game.Find("MainMenu/Links")).size(), 2);
+  }
   game.ClickOn("MainMenu/ChatGroup");
   EXPECT_EQ(window.LastLink(), "chat");
+}
+
+TEST(OutsideLinks, TheMenusChatGroupIsOfferedToAUserOnlyInChinese) {
+  const Servers servers;
+  AtTheMenu game({.config{.serverPort = servers.Port(), .chatGroupLink = "chat", .feedbackLink = "form"}});
+  net::ServerClient& server = ClientManager::Instance()->Server();
+  ASSERT_TRUE(server.TryConnect() && server.NewUserData("Wen"));
+  EventHandler::CallUpdateUserDataEvent();
+  EXPECT_THAT(game.Texts("MainMenu/Links"), ElementsAre("Feedback"));
+  LocalizationManager::Instance()->SwitchLanguage(Language::ChineseSimplified);
+  EXPECT_THAT(game.Texts("MainMenu/Links"), ElementsAre("玩家群", "反馈问题"));
+  LocalizationManager::Instance()->SwitchLanguage(Language::English);
+  EXPECT_THAT(game.Texts("MainMenu/Links"), ElementsAre("Feedback"));
 }
 
 TEST(MainMenu, EscapeClosesOneWindowAtATime) {
@@ -241,8 +255,8 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
   EXPECT_EQ(TypedName(), "Old");
   game.Type("100%");
   game.Choose("NameWindow/Confirm");
-  EXPECT_THAT(game.Texts("NameWindow"), Contains(HasSubstr("cannot hold")));
-  game.PressKey(Key::Escape);
+  EXPECT_FALSE(game.Shown("NameWindow"));
+  EXPECT_THAT(game.Texts("MainMenu/User"), ElementsAre("Old", "Score 20"));
 
   game.Choose("MainMenu/EditName");
   game.Type("提灯shit人0123456789abc");

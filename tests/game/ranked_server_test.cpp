@@ -4,10 +4,12 @@
 
 #include <mutex>
 
+#include "engine/audio/mixer.h"
 #include "engine/text/label.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
+#include "game/services/display_texts.h"
 #include "game/services/event_handler.h"
 #include "harness/pointer_player.h"
 #include "harness/test_game.h"
@@ -16,6 +18,7 @@
 #include "rules/cloud_handler.h"
 #include "servers/scripted_peer.h"
 #include "servers/servers.h"
+#include "support/files.h"
 
 namespace lantern::test {
 namespace {
@@ -241,6 +244,21 @@ TEST(ClientManager, ASaveThatFailsReachesTheErrorLog) {
   std::filesystem::create_directory(saves.jsonFolder + "settings.sav");
   saves.ChangeBattleSpeed(2);
   EXPECT_THAT(std::exchange(game.errors, {}), testing::ElementsAre(testing::HasSubstr("settings.sav")));
+}
+
+// The start-up refresh of the user comes before the notices can be shown; its failure neither sounds nor shows.
+TEST(ClientManager, AServerOutOfReachAtStartUpRaisesNoNotice) {
+  TempFolder folder;
+  WriteBytes(folder.Path() / "SAVE DATA/data.sav", R"({"uid":"u1","userName":"Ann"})");
+  std::vector<std::string> logged;
+  const LogHook hook([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+  TestGame game({.config{.dataFolder = folder.Path().string(), .connectServer = true, .serverPort = 1}});
+  game.Wait(1);
+  ASSERT_THAT(logged, testing::Contains(testing::HasSubstr("No connection")));
+  const auto& sounds = game.GetEngine().GetMixer().History();
+  EXPECT_EQ(std::ranges::count(sounds, std::string("error"), &PlayedSound::clip), 0);
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()),
+              testing::Not(testing::Contains(Enums::GetNoticeText(NoticeType::NoConnect))));
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST_F(ReplyPlayer, EachStagingEndsOnItsViewAtTheFarFraming) {
     SecondsToPlay(record);
     expectView("Prepare", "Battle");
     EXPECT_EQ(player.currentAddScore(), back == Reply::NewRound ? 17 : 0);
+    // The story's own first round said it was one; only a new round says otherwise.
+    EXPECT_EQ(player.isStoryMode(), back != Reply::NewRound);
   }
 }
 

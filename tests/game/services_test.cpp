@@ -109,6 +109,37 @@ TEST(Localization, ARepeatedKeyKeepsItsFirstTextAndIsLogged) {
   EXPECT_THAT(logged, ElementsAre(HasSubstr("7 is repeated"), HasSubstr("7 is repeated")));
 }
 
+TEST(Localization, TheDevicesLanguageIsKeptOnlyForChineseAndSimplifiedChinese) {
+  struct Case {
+    engine::Locale locale;
+    int number;
+    Language first;
+  };
+  const Case cases[] = {
+      {{"zh", "CN"}, 40, Language::ChineseSimplified},
+      {{"zh", "SG"}, 40, Language::ChineseSimplified},
+      {{"zh", "Hans"}, 40, Language::ChineseSimplified},
+      {{"zh-Hans-HK", ""}, 40, Language::ChineseSimplified},
+      {{"zh", "TW"}, 41, Language::English},
+      {{"zh", "HK"}, 41, Language::English},
+      {{"zh", "MO"}, 41, Language::English},
+      {{"zh", "Hant"}, 41, Language::English},
+      {{"zh", "Hant_TW"}, 41, Language::English},
+      {{"zh", ""}, 6, Language::Chinese},
+      {{"en", "US"}, 10, Language::English},
+      {{"fr", "FR"}, 14, Language::English},
+      {{"ja", ""}, 22, Language::English},
+      {{"", ""}, 42, Language::English},
+      {{"xx", ""}, 42, Language::English},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale.language + "_" + c.locale.country);
+    const Language device = SystemLanguageOf(c.locale);
+    EXPECT_EQ(static_cast<int>(device), c.number);
+    EXPECT_EQ(DefaultLanguageFor(device), c.first);
+  }
+}
+
 TEST(DisplayTexts, NumbersPickTheirText) {
   const TestGame game;
   EXPECT_EQ(Enums::GetGambleResultText(2), Replace(LocalText(100000187), "[diceResult]", "3"));
@@ -145,6 +176,14 @@ TEST(Audio, AnotherViewsMusicFadesInAfterTheFirstHasFadedOut) {
                   sounds.GetSoundDetails(SoundName::BattleBGM)->soundVolume * 100 - 80);
   game.Wait(3);
   EXPECT_EQ(mixer.Snapshot().music, 0);
+
+  // A request made while another waits out the pause between tracks does not cancel it.
+  audio.PlayBGM("Prepare", false);
+  game.Wait(0.2f);
+  audio.PlayBGM("Story", false);
+  EXPECT_EQ(audio.currentBGM(), SoundName::StoryBGM);
+  game.Wait(0.4f);
+  EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
 }
 
 TEST(Camera, TheNewestZoomWins) {

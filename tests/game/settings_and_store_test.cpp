@@ -212,7 +212,7 @@ TEST_F(StoreLogin, SteamLeavesTheStoreAlone) {
   EXPECT_TRUE(StartReachesTheMenu());
 }
 
-TEST_F(StoreLogin, ARefusalAtTheTitleSaysSoAndLetsThePlayerTryAgain) {
+TEST_F(StoreLogin, ARefusalAtTheTitleLeavesItTakingInputSoThatThePlayerCanTryAgain) {
   WriteBytes(LoginFile(), R"({"name":"a","uniontId":""})");
   Launch();
   EXPECT_FALSE(StartReachesTheMenu());
@@ -223,7 +223,9 @@ TEST_F(StoreLogin, ARefusalAtTheTitleSaysSoAndLetsThePlayerTryAgain) {
   config.tapComplianceCode = kRefusal;
   Launch();
   Press("TitlePage/Start");
-  EXPECT_THAT(Texts("Tips"), Contains(HasSubstr("does not allow")));
+  EXPECT_EQ(TapTapVerify::Instance()->valid(), TapTapVerify::Compliance::Refused);
+  // The store's own dialogs speak for it; the game adds no word.
+  EXPECT_THAT(Texts("Tips"), testing::IsEmpty());
   game->Wait(2);
   EXPECT_FALSE(Shown("MainMenu"));
   LocalStore::Instance()->ChangeComplianceCode(StoreClient::kPlayAllowed);

@@ -73,7 +73,7 @@ TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   // Reached without a cover, it gets one until its backdrop can be drawn, a second at most.
   scenes.LoadDatabaseScene();
   EXPECT_TRUE(assets.IsDecoding("backdrops/database"));
-  EXPECT_THAT(ShownViews(game), ElementsAre("Database", "Covers/LoadPage"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "Database", "Covers/LoadPage"));
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
   EXPECT_TRUE(game.WaitUntil([&] { return !game.Find("LoadPage").IsShown(); }, 3));
 
@@ -105,9 +105,9 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   game.Wait(0.7f);
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
-  scenes.LoadMainMenu();
-  game.Wait(0.7f);
+  scenes.LoadMainMenu();  // takes the cover away at once
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
+  game.Wait(0.7f);
 
   scenes.StartRoutine(scenes.LoadStoryPanel());
   game.ClickOn("MainMenu/Quit");
@@ -115,9 +115,9 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   game.Wait(1.8f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu", "Covers/Wipe"));
   game.Wait(0.5f);
-  EXPECT_THAT(ShownViews(game), ElementsAre("OpeningStory", "Covers/Wipe"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory", "Covers/Wipe"));
   game.Wait(1.8f);
-  EXPECT_THAT(ShownViews(game), ElementsAre("OpeningStory"));
+  EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory"));
 }
 
 TEST(GameFinishUI, WaitsHiddenOnTheBattleScreenAndReturnsToAnUncoveredMenu) {

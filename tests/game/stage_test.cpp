@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animator.h"
+#include "engine/particles.h"
 #include "engine/text/label.h"
 #include "engine/widgets/image.h"
 #include "game/prepare/prepare_ui.h"
@@ -245,6 +246,26 @@ TEST_F(Stage, AFigureThatDiedComesBackWholeFromThePoolOrFromRebirth) {
       EXPECT_LT(glm::distance(PartOf(figure, "Body").WorldPosition(), GetBattleFighterPos(0, false)), 1);
     }
   }
+}
+
+TEST_F(Stage, AFighterThrownOutTrailsPuffsForTwoBeatsAndLetsTheLastFade) {
+  OpenBattle(1);
+  EventHandler::CallSetAnimSpeedEvent(2);
+  ViewData record = BattleRecord(1);
+  record.enemiesAnim[0].animType = AnimType::SufferAttackToDeath;
+  record.enemiesAnim[0].AnimNumber = 7;
+  record.enemiesAnim[0].life = 0;
+  Begin(record);
+  const Node& trail = PartOf(enemies[0], "Trail");
+  const auto puffs = [&] { return trail.Get<ParticleEmitter>()->ParticleCount(); };
+  game.Wait(0.9f);
+  EXPECT_TRUE(trail.IsShown());
+  EXPECT_GT(puffs(), 0);
+  game.Wait(0.7f);  // it stopped at 2 / 2 seconds
+  EXPECT_TRUE(trail.IsShown());
+  EXPECT_EQ(puffs(), 0);
+  game.Wait(0.5f);
+  EXPECT_FALSE(trail.IsShown());
 }
 
 TEST_F(Stage, NothingOutlastsARunThatIsLeft) {

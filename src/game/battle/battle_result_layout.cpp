@@ -5,7 +5,6 @@
 #include "engine/particles.h"
 #include "engine/widgets/arranger.h"
 #include "game/battle/sunburst.h"
-#include "game/widgets/exit_to_main_menu.h"
 
 namespace lantern::game {
 namespace {
@@ -13,6 +12,7 @@ namespace {
 constexpr int kContinueText = 111000003;
 constexpr int kRunWonTitle = 111000004;
 constexpr int kRunLostTitle = 111000005;
+constexpr int kLevelCaption = 100000033;
 
 constexpr float kPanelWidth = 1760;
 constexpr float kRewardsY = -410;
@@ -74,7 +74,8 @@ Node& AddHeartRow(Node& parent, std::string name) {
 LevelRow AddLevelRow(Node& parent) {
   Node& root = AddPoppingPanel(parent, "Level", {{-230, kRewardsY}, {1300, 250}});
   AddPicture(root, "ui/exp", {{-510, 0}, {130, 130}});
-  Label& level = AddLabel(root, {{-260, 0}, {330, 110}}, theme::kButtonText, theme::kPaper).Bold().Aligned(kLeft);
+  AddText(root, kLevelCaption, {{-315, 0}, {210, 110}}, theme::kButtonText, theme::kSand).Aligned(kLeft);
+  Label& level = AddLabel(root, {{-145, 0}, {110, 110}}, theme::kButtonText, theme::kPaper).Bold().Aligned(kLeft);
   Node& track = AddBox(root, "ExpBar", {{240, 0}, {640, 96}});
   track.Attach<Image>("ui/bar_track").Sliced(28);
   Node& fill = track.Add("Fill").Docked(kLeft).Sized(track.Size());
@@ -108,8 +109,7 @@ FinishPanel AddFinishPanel(Node& parent, bool win) {
   const Color accent = win ? theme::kVermilion : theme::kGold;
   AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 120}, {1460, 150}}, 112, accent).Bold();
   Label& text = AddLabel(sheet, {{20, -62}, {1460, 200}}, theme::kButtonText, ink).Aligned(kTop);
-  Label& score = AddLabel(sheet, {{20, -110}, {1460, 100}}, theme::kButtonText, accent).Bold();
-  return {root, text, head, score.GetNode().With<ExitToMainMenu>(score)};
+  return {root, text, head};
 }
 
 Node& AddContinueText(Node& parent) {

@@ -34,7 +34,6 @@ struct FinishPanel {
   Node& root;
   Label& text;
   Image& head;
-  Node& score;
 };
 
 struct BattleResultLayout {

@@ -150,12 +150,11 @@ void BattleResultTip::ShowFinish(bool win) {
   const FinishPanel& panel = win ? ui_.gameWin : ui_.gameFail;
   panel.text.SetText(FinishText(win));
   panel.head.SetSprite(campaign.PlayerTeamHead());
-  panel.score.SetActive(!campaign.isStoryMode());
   panel.root.Show();
   if (win) campaign.FinishCurrentStoryHardLevel();
 }
 
-void BattleResultTip::ShowLevel(int level) { ui_.level.levelText.SetText(Enums::GetLevelDesText(level)); }
+void BattleResultTip::ShowLevel(int level) { ui_.level.levelText.SetText(std::to_string(level)); }
 
 // The experience text counts along with the bar, so that the two never tell different things.
 Routine BattleResultTip::MoveBar(int level, float fill) {

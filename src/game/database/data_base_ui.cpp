@@ -137,10 +137,12 @@ void DataBaseUI::OnUpdateDisplay(const ViewData& viewData) {
   ShowDateAndScore();
 }
 
+// Moves by the list and turn on screen, then loads what the inputs name with the new number.
 void DataBaseUI::Browse(int step) {
-  Choice choice = current_;
-  choice.dataIndex += step;
-  if (ExistData(choice.turn, choice.dataIndex) != kNoTeam) Load(choice);
+  const int dataIndex = current_.dataIndex + step;
+  if (ExistData(current_.turn, dataIndex) == kNoTeam) return;
+  Write(ui_.browser.dataIndexInput, dataIndex);
+  LoadData();
 }
 
 void DataBaseUI::DeleteData() {

@@ -1,5 +1,9 @@
 #include "game/services/localization.h"
 
+#include <cctype>
+#include <utility>
+#include <vector>
+
 #include "engine/system.h"
 #include "engine/text/label.h"
 #include "game/services/client_manager.h"
@@ -34,9 +38,66 @@ std::unordered_map<int, std::string> TextsIn(LocalizationData_SO table, Language
   return texts;
 }
 
-Language LocalizationManager::GetDefaultLanguage() {
-  return SystemLocale().language == "zh" ? Language::ChineseSimplified : Language::English;
+namespace {
+
+constexpr int kChineseTraditional = 41;
+constexpr int kUnknownLanguage = 42;
+
+// The system-language numbers of the languages, by their two-letter code.
+constexpr std::pair<std::string_view, int> kLanguageNumbers[] = {
+    {"af", 0},  {"ar", 1},  {"eu", 2},  {"be", 3},  {"bg", 4},  {"ca", 5},  {"zh", 6},  {"cs", 7},
+    {"da", 8},  {"nl", 9},  {"en", 10}, {"et", 11}, {"fo", 12}, {"fi", 13}, {"fr", 14}, {"de", 15},
+    {"el", 16}, {"he", 17}, {"iw", 17}, {"hu", 18}, {"is", 19}, {"id", 20}, {"in", 20}, {"it", 21},
+    {"ja", 22}, {"ko", 23}, {"lv", 24}, {"lt", 25}, {"no", 26}, {"nb", 26}, {"nn", 26}, {"pl", 27},
+    {"pt", 28}, {"ro", 29}, {"ru", 30}, {"sh", 31}, {"sr", 31}, {"hr", 31}, {"bs", 31}, {"sk", 32},
+    {"sl", 33}, {"es", 34}, {"sv", 35}, {"th", 36}, {"tr", 37}, {"uk", 38}, {"vi", 39}};
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
 }
+
+// The subtags of a locale such as "zh_Hant_TW" or "zh-CN", in lower case.
+std::vector<std::string> Subtags(const Locale& locale) {
+  std::vector<std::string> subtags;
+  std::string subtag;
+  for (const char c : locale.language + "_" + locale.country) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') {
+      if (!subtag.empty()) subtags.push_back(Lowered(std::exchange(subtag, {})));
+    } else {
+      subtag += c;
+    }
+  }
+  if (!subtag.empty()) subtags.push_back(Lowered(subtag));
+  return subtags;
+}
+
+// A Chinese locale names its script, or a region whose script is known; a bare "zh" is Chinese.
+Language ChineseOf(const std::vector<std::string>& subtags) {
+  for (const std::string& subtag : subtags) {
+    if (subtag == "hans" || subtag == "cn" || subtag == "sg" || subtag == "my") return Language::ChineseSimplified;
+    if (subtag == "hant" || subtag == "tw" || subtag == "hk" || subtag == "mo")
+      return static_cast<Language>(kChineseTraditional);
+  }
+  return Language::Chinese;
+}
+
+}  // namespace
+
+Language SystemLanguageOf(const Locale& locale) {
+  const std::vector<std::string> subtags = Subtags(locale);
+  if (subtags.empty()) return static_cast<Language>(kUnknownLanguage);
+  if (subtags[0] == "zh") return ChineseOf(subtags);
+  for (const auto& [code, number] : kLanguageNumbers) {
+    if (code == subtags[0]) return static_cast<Language>(number);
+  }
+  return static_cast<Language>(kUnknownLanguage);
+}
+
+Language DefaultLanguageFor(Language device) { return IsChinese(device) ? device : Language::English; }
+
+Language LocalizationManager::GetDefaultLanguage() { return DefaultLanguageFor(SystemLanguageOf(SystemLocale())); }
 
 const std::string& LocalizationManager::GetLocalText(int key) {
   static const std::string kNoText;

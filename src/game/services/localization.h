@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/system.h"
 #include "game/services/singleton.h"
 #include "model/media_records.h"
 
@@ -44,6 +45,12 @@ class LocalizationText : public Component {
 
   int languageID_;
 };
+
+// The system-language number of a locale: "zh_TW" and "zh_Hant" are Traditional Chinese (41), "zh_CN" and "zh_Hans"
+// Simplified (40), a bare "zh" Chinese (6); a language without a number is Unknown (42).
+Language SystemLanguageOf(const engine::Locale& locale);
+// The settings' first language: the device's own when that is Chinese or Simplified Chinese, otherwise English.
+Language DefaultLanguageFor(Language device);
 
 // The texts of one language, by key, with their line breaks. A repeated key keeps its first text, and is logged.
 std::unordered_map<int, std::string> TextsIn(LocalizationData_SO table, Language language);

@@ -10,7 +10,7 @@ class EditNameUI : public Component {
  public:
   EditNameUI();
 
-  // The window stays open when the server cannot be reached or the name cannot be sent.
+  // The window stays open only when the server cannot be reached.
   void FinishEdit();
   void Close() { GetNode().Hide(); }
 
@@ -19,7 +19,6 @@ class EditNameUI : public Component {
 
   Dialog dialog_;
   TextInput& nameInputField_;
-  Node& refusal_;
 };
 
 }  // namespace lantern::game

@@ -104,11 +104,11 @@ void MainMenuUI::Refresh() {
   ClientManager& client = *ClientManager::Instance();
   const std::optional<UserData>& user = client.Saves().GetUserData();
   ui_.user.root.SetActive(user.has_value());
-  if (user) {
-    ui_.user.head.SetSprite(client.GetUserHead());
-    ui_.user.userNameText.SetText(user->userName);
-    ui_.user.scoreText.SetText(fmt::format("{} {}", LocalText(shell_text::kScore), user->score));
-  }
+  // Without a user the chat-group button stays as it was.
+  if (!user) return;
+  ui_.user.head.SetSprite(client.GetUserHead());
+  ui_.user.userNameText.SetText(user->userName);
+  ui_.user.scoreText.SetText(fmt::format("{} {}", LocalText(shell_text::kScore), user->score));
   const Language language = LocalizationManager::Instance()->currentLanguage();
   ui_.QQBt.GetNode().SetActive(hasChatGroup_ && language == Language::ChineseSimplified);
 }

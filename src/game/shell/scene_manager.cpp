@@ -43,7 +43,9 @@ void SceneManager::SwitchTo(Node& view) {
                       &views_.storyPanel}) {
     if (other != &view) other->Hide();
   }
-  views_.titleScene.SetActive(&view == &views_.titlePageUI || &view == &views_.mainMenuUI);
+  // The story panel and the database lie over whatever backdrop the title page left.
+  if (&view != &views_.storyPanel && &view != &views_.databaseUI)
+    views_.titleScene.SetActive(&view == &views_.titlePageUI || &view == &views_.mainMenuUI);
   views_.preparePanels.SetActive(&view == &views_.prepareUI);
   view.Show();
 }
@@ -57,11 +59,10 @@ void SceneManager::LoadTitlePage() {
 
 void SceneManager::LoadMainMenu() {
   ShowOnly(views_.mainMenuUI);
-  if (loadPage_.IsActive()) {
-    uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
-  } else {
-    CoverWhileDecoding();
-  }
+  uncovering_.Stop();
+  KillTweens(loadPage_);
+  loadPage_.SetAlpha(0).Hide();
+  CoverWhileDecoding();
   AudioManager::Instance()->PlayBGM("Prepare", true);
 }
 

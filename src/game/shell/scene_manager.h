@@ -26,7 +26,7 @@ class SceneManager : public Singleton<SceneManager> {
   explicit SceneManager(const Views& views);
 
   void LoadTitlePage();
-  // A plain cover that is up, as at the end of a run, fades away over the menu.
+  // Takes the plain cover away at once, as at the end of a run.
   void LoadMainMenu();
   // Leaves the title page to hide itself.
   void LoadMainMenuFromTitlePage();

@@ -12,7 +12,6 @@ inline constexpr int kChatGroup = 120000005;
 inline constexpr int kFeedback = 120000006;
 inline constexpr int kSuggestions = 120000007;
 inline constexpr int kStorePage = 120000008;
-inline constexpr int kPlayRefused = 120000009;
 
 // Main menu
 inline constexpr int kStory = 120000101;

@@ -4,9 +4,6 @@
 #include "game/prepare/prepare_ui.h"
 #include "game/services/client_manager.h"
 #include "game/services/event_handler.h"
-#include "game/services/localization.h"
-#include "game/shell/shell_texts.h"
-#include "game/widgets/tool_tip_ui.h"
 #include "model/json_forms.h"
 #include "net/whole_file.h"
 
@@ -37,7 +34,7 @@ void TapTapVerify::StartupCompliance() {
   if (tapData_ && !tapData_->uniontId.empty()) {
     store_.StartupCompliance(tapData_->uniontId);
   } else {
-    Refuse();
+    valid_ = Compliance::Refused;
   }
 }
 
@@ -48,12 +45,7 @@ void TapTapVerify::OnCompliance(int code) {
     return;
   }
   PrepareUI::Instance()->EscToMainMenu();
-  Refuse();
-}
-
-void TapTapVerify::Refuse() {
   valid_ = Compliance::Refused;
-  ToolTipUI::Instance()->ShowToastTip(LocalText(shell_text::kPlayRefused));
 }
 
 void TapTapVerify::LogInTapAsync() {

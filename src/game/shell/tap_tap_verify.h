@@ -46,7 +46,6 @@ class TapTapVerify : public Singleton<TapTapVerify> {
  private:
   void Start() override;
   void OnCompliance(int code);
-  void Refuse();
   void OnLogin(const StoreClient::LoginResult& result);
 
   StoreClient& store_;

@@ -41,13 +41,12 @@ void AudioManager::PlaySoundEffect(SoundName name) {
 void AudioManager::PlayBGM(std::string_view sceneName, bool hasTransitionTime) {
   const SceneSoundItem* item = sceneSoundListData_.GetSceneItem(sceneName);
   if (!item || (item->music == currentBGM_ && BGMSource_.IsPlaying())) return;
-  StopAllRoutines();
   StartRoutine(ChangeMusic(item->music, hasTransitionTime ? kTransitionSeconds : 0));
 }
 
 Routine AudioManager::ChangeMusic(SoundName music, float transitionSeconds) {
   if (currentBGM_ != SoundName::None) {
-    FadeToAmbient();
+    PlayAmbient();
     co_await Seconds(kPauseBetweenTracks);
   }
   currentBGM_ = music;
@@ -61,11 +60,6 @@ Routine AudioManager::ChangeMusic(SoundName music, float transitionSeconds) {
 }
 
 void AudioManager::PlayAmbient() {
-  StopAllRoutines();
-  FadeToAmbient();
-}
-
-void AudioManager::FadeToAmbient() {
   currentBGM_ = SoundName::None;
   GetEngine().GetMixer().TransitionTo(kAmbient, kMusicFadeSecond);
 }

@@ -15,7 +15,8 @@ class AudioManager : public Singleton<AudioManager> {
   AudioManager();
 
   void PlaySoundEffect(SoundName name);
-  // Changes to the music of a view: "Prepare", "Battle" or "Story". The latest request wins.
+  // Changes to the music of a view: "Prepare", "Battle" or "Story". Every request runs to its end: one made while
+  // another waits out the pause between tracks does not cancel it.
   void PlayBGM(std::string_view sceneName, bool hasTransitionTime);
   // Fades the music out.
   void PlayAmbient();
@@ -27,7 +28,6 @@ class AudioManager : public Singleton<AudioManager> {
  private:
   void Start() override;
   Routine ChangeMusic(SoundName music, float transitionSeconds);
-  void FadeToAmbient();
 
   SoundDetailsList_SO soundDetailsListData_;
   SceneSoundList_SO sceneSoundListData_;

@@ -1,12 +1,14 @@
 // How a figure acts out each animation: the move, and the sounds, particles and numbers that go with it.
 
 #include "engine/animator.h"
+#include "engine/particles.h"
 #include "game/services/resource_manager.h"
 #include "game/stage/audio_manager.h"
 #include "game/stage/battle_grid.h"
 #include "game/stage/camera_manager.h"
 #include "game/stage/fighter_ui.h"
 #include "game/stage/pool_manager.h"
+#include "game/stage/view_manager.h"
 #include "game/widgets/tool_tip_ui.h"
 
 namespace lantern::game {
@@ -15,6 +17,8 @@ namespace {
 // Above the feet, clear of the badges.
 constexpr Vec2 kSufferAttackPos{0, 60};
 constexpr float kBlowLandsAfter = 0.3f;
+// At the speed of 1, for how long a fighter thrown out of the fight trails puffs.
+constexpr float kTrailSeconds = 2;
 
 bool IsItem(int id) { return ResourceManager::Instance()->GetItemDetails(id) != nullptr; }
 
@@ -115,15 +119,21 @@ void FighterUI::SufferAttack(int damage, std::string_view trigger) {
 Routine FighterUI::FlyOut(int damage) {
   SufferAttack(damage, "flyOut");
   SetDataDisplay(false);
-  if (damage > 0) StartRoutine(ShowTrail(2));
+  if (damage > 0) {
+    const float speed = ViewManager::Instance()->animSpeed();
+    StartRoutine(ShowTrail(site ? 0 : 180, kTrailSeconds / (speed > 0 ? speed : 1)));
+  }
   co_await Beat(1);
   ui_.puppet.body.Hide();
 }
 
-Routine FighterUI::ShowTrail(float duration) {
-  ui_.puppet.trail.Hide().Show();
-  co_await Beat(duration);
-  ui_.puppet.trail.Hide();
+// The trail stops after `duration`; its last puffs have the second after it to fade.
+Routine FighterUI::ShowTrail(float angle, float duration) {
+  Node& trail = ui_.puppet.trail.Hide();
+  trail.Get<ParticleEmitter>()->Style().duration = duration;
+  trail.Rotated(angle).Show();
+  co_await Seconds(duration + 1);
+  trail.Hide();
 }
 
 Routine FighterUI::Harm() {

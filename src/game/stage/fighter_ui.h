@@ -79,7 +79,7 @@ class FighterUI : public Component {
   Routine FlyOut(int damage);
   Routine Harm();
   Routine SufferHarm(int damage);
-  Routine ShowTrail(float duration);
+  Routine ShowTrail(float angle, float duration);
   void StrideToFront();
   // A wait that follows the speed of the moves.
   Seconds Beat(float seconds) const;

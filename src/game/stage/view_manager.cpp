@@ -69,6 +69,7 @@ Routine ViewManager::Stage(const ViewData& viewData) {
 }
 
 Routine ViewManager::StageNewRound(const ViewData& viewData) {
+  isStoryMode_ = viewData.replyAnswer2 == 1;
   StoryEventManager::Instance()->NewDay(viewData.turn);
   currentAddScore_ = viewData.replyAnswer1;
   co_await CoverAndShowPreparation();

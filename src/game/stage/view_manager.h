@@ -30,6 +30,8 @@ class ViewManager : public Singleton<ViewManager> {
   // While a record plays, still the counters from before it.
   const PropertyData& lastPropertyData() const { return lastPropertyData_; }
   int currentAddScore() const { return currentAddScore_; }
+  // As the last new round reported it.
+  bool isStoryMode() const { return isStoryMode_; }
 
  private:
   void OnEnable() override;
@@ -56,6 +58,7 @@ class ViewManager : public Singleton<ViewManager> {
   float itemAnimSpeed_ = 1;
   PropertyData lastPropertyData_;
   int currentAddScore_ = 0;
+  bool isStoryMode_ = false;
 };
 
 }  // namespace lantern::game
