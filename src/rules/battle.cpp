@@ -62,12 +62,16 @@ void FireDeathTriggers(CloudHandler& run, Fighter& dead) {
   run.latest.lastDieFighter = dead.shared_from_this();
   ++side.battle.dieNum;
   ReleaseSkill(run, dead, ConditionType::Die);
+  // An act may kill a fighter further on, or take it off its side (boiled): it answers no more then.
+  const auto standing = [&](const Fighter& fighter) {
+    return fighter.alive && run.side(fighter.site).IndexOf(&fighter) >= 0;
+  };
   for (Fighter* mourner : mourners) {
-    if (!mourner->alive) continue;
+    if (!standing(*mourner)) continue;
     if (!dead.fighterDetails->isCharacter) ReleaseSkill(run, *mourner, ConditionType::AnimalDie);
     ReleaseSkill(run, *mourner, ConditionType::TeammateDie);
   }
-  if (const FighterPtr killer = dead.lastAttacker.lock(); killer && killer->alive) {
+  if (const FighterPtr killer = dead.lastAttacker.lock(); killer && standing(*killer)) {
     ReleaseSkill(run, *killer, ConditionType::Kill);
   }
 }

@@ -14,7 +14,7 @@ namespace lantern {
 struct RulesSwitches {
   bool useLocalData = false;       // fight packaged opponents in ranked games too
   bool upLoadData = false;         // upload the team before each ranked battle
-  bool saveIntoLocalFile = false;  // capture the team before each battle, without uploading it
+  bool saveIntoLocalFile = false;  // capture the team before each battle of a run, without uploading it
 };
 
 // All that the rules need from outside. As it stands it suits an offline game with the tutorial finished and nobody

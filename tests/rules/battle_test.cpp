@@ -126,6 +126,24 @@ TEST(Battle, DeathFiresItsConditionsInOrderAndFurtherDeathsFollowInRounds) {
   EXPECT_THAT(Story(Fight({Hero(101, 1, 1)}, Team({killer}))), Contains("e0:AddFighterAttack 7"));
 }
 
+TEST(Battle, AFighterTakenOffItsSideWhileADeathIsAnsweredAnswersNoMore) {
+  // The fallen one's last act boils the killer; the first mourner boils the second.
+  const Card bomber = Hero(101, 1, 1).On(C::Die, A::Boil, O::FrontEnemy);
+  const Card cook = Hero(102, 1, 9).On(C::TeammateDie, A::Boil, O::NextTeammate);
+  const auto hearts = [&](const Card& mourner, const Card& killer) {
+    Table table({.cards = {Animal(Settings::ZombieID, 1, 1)},
+                 .given = {bomber, cook, mourner},
+                 .opponents = {Team({killer, kDummy})}});
+    table.EndTurn();
+    return table.run().counters.heartNum;
+  };
+  const Card mourner = Hero(103, 1, 9);
+  const Card killer = Hero(104, 1, 50);
+  const int plain = hearts(mourner, killer);
+  EXPECT_EQ(hearts(mourner.On(C::TeammateDie, A::AddKey, O::None, 1), killer), plain) << "the boiled mourner";
+  EXPECT_EQ(hearts(mourner, killer.On(C::Kill, A::AddKey, O::None, 1)), plain) << "the boiled killer";
+}
+
 TEST(Battle, RebirthHappensOnceAndHalfLifeComesFirst) {
   const Card phoenix = Hero(101, 1, 9).On(C::Prepare, A::RebornWithOneLife, O::Self);
   const TeamData giant = Team({Hero(102, 50, 50)});

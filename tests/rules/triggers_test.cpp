@@ -81,6 +81,21 @@ TEST(Gates, ItemsCountTestAndWaitAsTheirConditionSays) {
   }
 }
 
+TEST(Gates, ARefreshFiresForFruitOnlyWhenItLeavesFruitOnAnOpenOffer) {
+  // No fruit comes from the pool here: the one fruit is put on offer by hand, and then kept under lock.
+  Table table({.cards = {Card(7, {T::Fruit})}, .given = {Counting(Charm(1), C::RefreshFruit)}});
+  const auto firings = [&] {
+    const int before = table.run().counters.heartNum;
+    table.Refresh();
+    return table.run().counters.heartNum - before;
+  };
+  EXPECT_EQ(firings(), 0) << "no fruit on offer";
+  table.Do(TestAddMarketItem, 7);
+  table.Do(Lock, 0, static_cast<int>(SlotType::Market));
+  EXPECT_EQ(firings(), 0) << "a locked fruit was not brought by the refresh";
+  EXPECT_EQ(table.View().marketSlotsAnim[0].itemID, 7);
+}
+
 TEST(Gates, AnItemsGateIsPassedOnceForAllItsActsButAFightersOncePerAct) {
   const auto twice = [](const Card& card, C condition, int para) {
     return Counting(Counting(card, condition, para), condition, para);
