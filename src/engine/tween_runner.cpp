@@ -51,6 +51,12 @@ void TweenRunner::Kill(const Node* target) {
   }
 }
 
+void TweenRunner::Kill(const Node* target, TweenState::Property property) {
+  for (const auto& tween : tweens_) {
+    if (tween->target == target && tween->property == property) tween->Cut();
+  }
+}
+
 bool TweenRunner::IsPlaying(const Node* target, TweenState::Property property) const {
   return std::ranges::any_of(tweens_, [&](const auto& tween) {
     return tween->IsPlaying() && tween->property == property && tween->target == target;

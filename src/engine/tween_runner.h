@@ -51,6 +51,8 @@ class TweenRunner {
   void Advance(double time);
   // Null for every tween.
   void Kill(const Node* target);
+  // Those of the target that play that property.
+  void Kill(const Node* target, TweenState::Property property);
   bool IsPlaying(const Node* target, TweenState::Property property) const;
 
  private:
