@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animator.h"
 #include "engine/widgets/button.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -162,6 +163,38 @@ TEST(GambleHouse, PaysOnceByTheDieItShows) {
     EXPECT_EQ(Shown().playerMoney, die >= 3 ? 5 : 1);
     ++outcomes[die >= 3];
   }
+}
+
+// The die's line waits 1.2 seconds before the usual pause; the bet plays the cup, the way out does not.
+TEST(GambleHouse, ShowsTheDiesLineAfterItsDelayAndShakesTheCupOnlyForABet) {
+  TestGame game;
+  game.StartStory();
+  Enter(game, Reply::EnterGambleHouse);
+  const Animator& cup = *game.Find("Houses/GambleHouse").Get<Animator>();
+  const Node& bubble = game.Find("Houses/Bubble");
+  const Node& leave = game.Find("Houses/Option2");
+  ASSERT_TRUE(leave.IsShown());
+  EXPECT_EQ(cup.StateName(), "");
+
+  EventStoryUI::Instance()->ClickOption(0);
+  game.Step();
+  EXPECT_EQ(cup.StateName(), "Act1");
+  EXPECT_FALSE(bubble.IsShown() || leave.IsShown());
+  game.Wait(1.4f);
+  EXPECT_FALSE(bubble.IsShown()) << "before 1.2 seconds and the pause";
+  game.Wait(0.15f);
+  EXPECT_TRUE(bubble.IsShown());
+  EXPECT_FALSE(leave.IsShown());
+  game.Wait(0.15f);
+  EXPECT_FALSE(leave.IsShown()) << "before the pause after the line";
+  game.Wait(0.1f);
+  EXPECT_TRUE(leave.IsShown());
+
+  game.Wait(1);
+  EXPECT_EQ(cup.StateName(), "Result") << "the cup stays lifted";
+  EventStoryUI::Instance()->ClickOption(2);
+  game.Step();
+  EXPECT_EQ(cup.StateName(), "Result");
 }
 
 // A house is entered by playing its card from the task row; each game draws that row anew, so the seeds are tried in
