@@ -223,6 +223,25 @@ TEST(Houses, OpenWhenTheirCardIsDroppedOnTheGround) {
   }
 }
 
+// The way to fold the panel goes at once; the panel flattens to nine tenths of its width and is gone in 0.2 seconds.
+TEST(Houses, FoldAwayWhenTheRulesCloseThem) {
+  TestGame game;
+  game.StartStory();
+  Enter(game, Reply::EnterMoneyHouse);
+  EventStoryUI::Instance()->CloseEventStory();
+  EXPECT_FALSE(game.Find("Houses/HideOrShow").IsShown());
+  game.Step(2);
+  // A third of the time: an in-out sine has gone a quarter of the way.
+  const Vec2 scale = game.Find("Houses/Content").Children().at(0)->GetScale();
+  EXPECT_NEAR(scale.x, 0.975f, 0.005f);
+  EXPECT_NEAR(scale.y, 0.75f, 0.02f);
+  EXPECT_TRUE(game.Find("Houses/Content").IsShown());
+  game.Step(2);
+  EXPECT_TRUE(game.Find("Houses/Content").IsShown());
+  game.Step(3);
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown());
+}
+
 TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {
   TestGame game;
   game.StartStory();
