@@ -56,6 +56,7 @@ class TweenRunner {
   bool IsPlaying(const Node* target, TweenState::Property property) const;
 
  private:
+  void CutAll(const std::function<bool(const TweenState&)>& which);
   void Begin(TweenState& tween);
   void Advance(TweenState& tween, double time);
 
