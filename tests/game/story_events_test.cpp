@@ -162,6 +162,10 @@ TEST(GambleHouse, PaysOnceByTheDieItShows) {
     Choose(game, 2);
     EXPECT_EQ(Shown().playerMoney, die >= 3 ? 5 : 1);
     ++outcomes[die >= 3];
+    if (die < 3) continue;
+    Enter(game, Reply::EnterGambleHouse);
+    EXPECT_TRUE(CanChoose(game, 1)) << "the purse holds the 5 of the bet";
+    EXPECT_FLOAT_EQ(LabelAlpha(game, 1), 1);
   }
 }
 
