@@ -46,8 +46,19 @@ void TweenRunner::Advance(double time) {
 }
 
 void TweenRunner::Kill(const Node* target) {
-  for (const auto& tween : tweens_) {
-    if (!target || tween->target == target) tween->Cut();
+  CutAll([target](const TweenState& tween) { return !target || tween.target == target; });
+}
+
+void TweenRunner::Kill(const Node* target, TweenState::Property property) {
+  CutAll([target, property](const TweenState& tween) { return tween.target == target && tween.property == property; });
+}
+
+// By index, and only those there were, because a tween that is cut may make others.
+void TweenRunner::CutAll(const std::function<bool(const TweenState&)>& which) {
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<TweenState> tween = tweens_[i];
+    if (which(*tween)) tween->Cut();
   }
 }
 
@@ -59,9 +70,9 @@ bool TweenRunner::IsPlaying(const Node* target, TweenState::Property property) c
 
 void TweenRunner::Begin(TweenState& tween) {
   if (tween.property != TweenState::Property::Other) {
-    for (const auto& other : tweens_) {
-      if (other->apply && other->property == tween.property && other->target == tween.target) other->Cut();
-    }
+    CutAll([&tween](const TweenState& other) {
+      return other.apply && other.property == tween.property && other.target == tween.target;
+    });
   }
   tween.apply = tween.begin();
 }

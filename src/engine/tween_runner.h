@@ -51,9 +51,12 @@ class TweenRunner {
   void Advance(double time);
   // Null for every tween.
   void Kill(const Node* target);
+  // Those of the target that play that property.
+  void Kill(const Node* target, TweenState::Property property);
   bool IsPlaying(const Node* target, TweenState::Property property) const;
 
  private:
+  void CutAll(const std::function<bool(const TweenState&)>& which);
   void Begin(TweenState& tween);
   void Advance(TweenState& tween, double time);
 

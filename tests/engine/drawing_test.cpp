@@ -376,6 +376,8 @@ TEST_F(DrawingTest, ARevealEndsWithItsNodeShownWhateverBefallsIt) {
       {"the node is hidden a while", [](Node& node, Asker&, const Tween&) { node.Hide(); }},
       {"it is killed", [](Node&, Asker&, const Tween& reveal) { reveal.Kill(); }},
       {"the node's tweens are killed", [](Node& node, Asker&, const Tween&) { KillTweens(node); }},
+      {"every tween is killed, as when the camera is taken off",
+       [](Node& node, Asker&, const Tween&) { KillAllTweens(node.GetScene()); }},
       {"another reveal replaces it", [this](Node& node, Asker&, const Tween&) {
          node.Add().At(200, 0).Sized(100, 100).With<Image>("also");
          RevealWithPictures(engine_, node, 5);
@@ -403,6 +405,55 @@ TEST_F(DrawingTest, ARevealEndsWithItsNodeShownWhateverBefallsIt) {
     panel.Destroy();
     driver_.Step();
   }
+}
+
+// A reveal asked for later decides: one that finds its pictures ready shows the node at once, though an earlier reveal
+// still waits for a picture that no longer shows; and a fade that another starts has the last word over a reveal.
+TEST_F(DrawingTest, TheLastRevealOrFadeOfANodeDecidesItsAlpha) {
+  AddPicture("ready", Bitmap({2048, 1024}, kGreen));
+  AddPicture("slow", Bitmap({2048, 1024}, kBlue));
+  assets_.Prefetch("ready");
+  assets_.FinishDecoding();
+  Node& panel = world_.Add().Sized(600, 300);
+  panel.Add().Stretched().With<Image>("ready");
+  Node& slow = panel.Add().Stretched().With<Image>("slow");
+  ASSERT_TRUE(RevealWithPictures(engine_, panel, 5).WasStarted());
+  driver_.Step();
+  slow.Hide();
+  EXPECT_FALSE(RevealWithPictures(engine_, panel, 5).WasStarted());
+  driver_.Step();
+  EXPECT_EQ(panel.Alpha(), 1) << "the earlier reveal still holds it";
+  EXPECT_FALSE(IsFading(panel));
+  assets_.FinishDecoding();
+  driver_.Wait(0.3f);
+  EXPECT_EQ(panel.Alpha(), 1);
+
+  slow.Show().Get<Image>()->SetSprite("slow2");
+  AddPicture("slow2", Bitmap({2048, 1024}, kBlue));
+  ASSERT_TRUE(RevealWithPictures(engine_, panel, 5).WasStarted());
+  driver_.Step();
+  Fade(panel, 0.5f, 0.1f);
+  driver_.Wait(0.3f);
+  EXPECT_EQ(panel.Alpha(), 0.5f) << "the reveal it replaced";
+  assets_.FinishDecoding();
+  driver_.Wait(0.3f);
+  EXPECT_EQ(panel.Alpha(), 0.5f) << "the reveal it replaced";
+}
+
+// Neither its own end nor a kill of every tween touches a node that is gone.
+TEST_F(DrawingTest, ARevealTouchesNothingOnceItsNodeIsGone) {
+  AddPicture("room", Bitmap({2048, 1024}, kBlue));
+  Node& panel = world_.Add().Sized(600, 300);
+  panel.Add().Stretched().With<Image>("room");
+  const Tween reveal = RevealWithPictures(engine_, panel, 5);
+  driver_.Step();
+  panel.Destroy();
+  driver_.Step();
+  EXPECT_FALSE(reveal.IsPlaying());
+  KillAllTweens(engine_.GetScene());
+  reveal.Kill();
+  assets_.FinishDecoding();
+  driver_.Wait(0.3f);
 }
 
 TEST_F(DrawingTest, AssetsGoWithPicturesStillWaitingToBeDecoded) {

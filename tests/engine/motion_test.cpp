@@ -2,6 +2,7 @@
 #include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/tween.h"
+#include "engine/tween_runner.h"
 #include "fixture.h"
 
 namespace lantern::engine {
@@ -198,6 +199,38 @@ TEST_F(TweenTest, IsKilledByHandleByNodeOrWithAll) {
   KillAllTweens(engine_.GetScene());
   driver_.Wait(1);
   EXPECT_NEAR(other.Alpha(), 0.25f, 0.001f);
+}
+
+// What a tween does when it is cut short may start other tweens, whichever way it is cut, and the tweens made before
+// them are still seen to.
+TEST_F(TweenTest, MayStartOthersWhenCutShort) {
+  Node& other = world_.Add();
+  // Each time more than the runner has room for.
+  int started = 25;
+  const auto cutting = [&] {
+    TweenState state{node_, TweenState::Property::Alpha, 1, engine_.GetScene().Time(), [] { return [](float) {}; }};
+    started *= 4;
+    state.onCut = [&other, count = started] {
+      for (int i = 0; i < count; ++i) Fade(other, 0, 1);
+    };
+    return engine_.GetScene().Tweens().Add(std::move(state));
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> cuts{
+      {"by killing every tween", [&] { KillAllTweens(engine_.GetScene()); }},
+      {"by killing those of its node", [&] { KillTweens(node_); }},
+      {"by a newcomer", [&] { Fade(node_, 1, 1); }}};
+  for (const auto& [how, cut] : cuts) {
+    SCOPED_TRACE(how);
+    const Tween cutShort = cutting();
+    const Tween next = Rotate(other, 90, 1);
+    driver_.Step();
+    cut();
+    driver_.Step();
+    EXPECT_FALSE(cutShort.IsPlaying());
+    EXPECT_TRUE(IsFading(other));
+    EXPECT_EQ(next.IsPlaying(), how != cuts.front().first);
+    KillAllTweens(engine_.GetScene());
+  }
 }
 
 TEST_F(TweenTest, MayDestroyItsOwnTargetAndDiesWithIt) {

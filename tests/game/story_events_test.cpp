@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animator.h"
 #include "engine/widgets/button.h"
 #include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
@@ -161,7 +162,43 @@ TEST(GambleHouse, PaysOnceByTheDieItShows) {
     Choose(game, 2);
     EXPECT_EQ(Shown().playerMoney, die >= 3 ? 5 : 1);
     ++outcomes[die >= 3];
+    if (die < 3) continue;
+    Enter(game, Reply::EnterGambleHouse);
+    EXPECT_TRUE(CanChoose(game, 1)) << "the purse holds the 5 of the bet";
+    EXPECT_FLOAT_EQ(LabelAlpha(game, 1), 1);
   }
+}
+
+// The die's line waits 1.2 seconds before the usual pause; the bet plays the cup, the way out does not.
+TEST(GambleHouse, ShowsTheDiesLineAfterItsDelayAndShakesTheCupOnlyForABet) {
+  TestGame game;
+  game.StartStory();
+  Enter(game, Reply::EnterGambleHouse);
+  const Animator& cup = *game.Find("Houses/GambleHouse").Get<Animator>();
+  const Node& bubble = game.Find("Houses/Bubble");
+  const Node& leave = game.Find("Houses/Option2");
+  ASSERT_TRUE(leave.IsShown());
+  EXPECT_EQ(cup.StateName(), "");
+
+  EventStoryUI::Instance()->ClickOption(0);
+  game.Step();
+  EXPECT_EQ(cup.StateName(), "Act1");
+  EXPECT_FALSE(bubble.IsShown() || leave.IsShown());
+  game.Wait(1.4f);
+  EXPECT_FALSE(bubble.IsShown()) << "before 1.2 seconds and the pause";
+  game.Wait(0.15f);
+  EXPECT_TRUE(bubble.IsShown());
+  EXPECT_FALSE(leave.IsShown());
+  game.Wait(0.15f);
+  EXPECT_FALSE(leave.IsShown()) << "before the pause after the line";
+  game.Wait(0.1f);
+  EXPECT_TRUE(leave.IsShown());
+
+  game.Wait(1);
+  EXPECT_EQ(cup.StateName(), "Result") << "the cup stays lifted";
+  EventStoryUI::Instance()->ClickOption(2);
+  game.Step();
+  EXPECT_EQ(cup.StateName(), "Result");
 }
 
 // A house is entered by playing its card from the task row; each game draws that row anew, so the seeds are tried in
@@ -188,6 +225,25 @@ TEST(Houses, OpenWhenTheirCardIsDroppedOnTheGround) {
     }
     EXPECT_LE(seed, kMostTries) << "the card never came up";
   }
+}
+
+// The way to fold the panel goes at once; the panel flattens to nine tenths of its width and is gone in 0.2 seconds.
+TEST(Houses, FoldAwayWhenTheRulesCloseThem) {
+  TestGame game;
+  game.StartStory();
+  Enter(game, Reply::EnterMoneyHouse);
+  EventStoryUI::Instance()->CloseEventStory();
+  EXPECT_FALSE(game.Find("Houses/HideOrShow").IsShown());
+  game.Step(2);
+  // A third of the time: an in-out sine has gone a quarter of the way.
+  const Vec2 scale = game.Find("Houses/Content").Children().at(0)->GetScale();
+  EXPECT_NEAR(scale.x, 0.975f, 0.005f);
+  EXPECT_NEAR(scale.y, 0.75f, 0.02f);
+  EXPECT_TRUE(game.Find("Houses/Content").IsShown());
+  game.Step(2);
+  EXPECT_TRUE(game.Find("Houses/Content").IsShown());
+  game.Step(3);
+  EXPECT_FALSE(game.Find("Houses/Content").IsShown());
 }
 
 TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {

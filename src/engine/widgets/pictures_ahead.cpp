@@ -44,14 +44,16 @@ Tween RevealWithPictures(Engine& engine, Node& node, float mostSeconds) {
   auto decoding = [&assets, pictures = std::move(pictures)] {
     return std::ranges::any_of(pictures, [&assets](Sprite sprite) { return assets.StillDecoding(sprite); });
   };
+  Scene& scene = node.GetScene();
   if (!decoding()) {
+    // An earlier reveal may still wait for a picture that no longer shows with the node.
+    scene.Tweens().Kill(&node, TweenState::Property::Alpha);
     node.SetAlpha(1);
     return {};
   }
 
   // From nothing, whatever the alpha when it begins, since a reveal it replaces leaves the node at full alpha.
   node.SetAlpha(0);
-  Scene& scene = node.GetScene();
   TweenState reveal{node, TweenState::Property::Alpha, kRevealSeconds, scene.Time(),
                     [&node] { return [&node](float t) { node.SetAlpha(t); }; }};
   reveal.waiting = std::move(decoding);

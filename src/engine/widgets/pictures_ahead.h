@@ -17,7 +17,7 @@ Routine WaitForPictures(Engine& engine, float mostSeconds);
 // by an alpha tween of the node itself that waits for them (for `mostSeconds` at most) and then fades it in. The node
 // carries it, not whoever asked, so stopping that one's routines or hiding the node does not keep it hidden; killed or
 // replaced, the tween leaves it at full alpha. IsFading(node) holds while it waits or fades. Not started when there is
-// nothing to wait for.
+// nothing to wait for, and then it ends whatever fade of the node still plays, an earlier reveal's included.
 Tween RevealWithPictures(Engine& engine, Node& node, float mostSeconds);
 
 }  // namespace lantern::engine
