@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/text_input.h"
+#include "game/services/campaign_manager.h"
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
 #include "game/shell/scene_manager.h"
@@ -19,8 +21,10 @@
 namespace lantern::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 std::vector<std::string> ShownViews(TestGame& game) {
   std::vector<std::string> shown;
@@ -93,6 +97,52 @@ TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   EXPECT_GT(framesCovered, 0);
   game.Wait(1.7f);
   EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels"));
+}
+
+// Hiding the title scenery stops every tween of the scene: each way out of it must still end with the covers gone and
+// the camera home, whatever was under way.
+TEST(SceneManager, EveryWayOutOfTheTitleSceneryEndsUncoveredAndAtTheFarFraming) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  TestGame game({.realWindow = true});
+  SceneManager& scenes = *SceneManager::Instance();
+  const Camera& camera = game.GetEngine().GetCamera();
+  const auto expectSettledOn = [&](const char* view) {
+    EXPECT_TRUE(game.WaitUntil([&] { return !game.Find("LoadPage").IsShown() && !game.Find("Wipe").IsShown(); }, 3));
+    EXPECT_THAT(ShownViews(game), Contains(view));
+    EXPECT_FALSE(game.Find("TitleScene").IsShown());
+    game.Wait(1);
+    EXPECT_EQ(camera.LensSize(), Camera::kRestLensSize);
+    EXPECT_EQ(camera.Position(), Vec2(0, 0));
+  };
+
+  // The opening story lies over the title scenery, which the story's first round then leaves.
+  scenes.StartRoutine(scenes.LoadStoryPanel());
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("Wipe").IsShown() && game.Find("OpeningStory").IsShown(); }, 8));
+  ASSERT_TRUE(game.Find("TitleScene").IsShown());
+  game.StartStory();
+  expectSettledOn("Prepare");
+
+  // From the menu, straight into a game.
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  game.Wait(1);
+  game.StartStory();
+  expectSettledOn("Prepare");
+
+  // The database lies over the title scenery too, and a replay leaves it.
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  CampaignManager::Instance()->CheckDatabase();
+  game.PlayRecords();
+  ASSERT_THAT(ShownViews(game), IsSupersetOf({"TitleScene", "Database"}));
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.Find("LoadPage").IsShown(); }, 3));
+  for (const auto& [field, team] : {std::pair("RedTeam", "0"), {"BlueTeam", "1"}}) {
+    game.ClickOn(fmt::format("Database/{}", field));
+    game.PressKey(Key::A, true);
+    game.Type(team);
+  }
+  game.ClickOn("Database/Replay");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Find("Battle").IsShown(); }, 10));
+  expectSettledOn("Battle");
 }
 
 TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
