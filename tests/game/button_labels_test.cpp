@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/text/font.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "harness/test_game.h"
 
 namespace lantern::test {
@@ -97,6 +98,32 @@ TEST(ButtonLabels, ReadAsLargeInChineseAsInEnglish) {
     ASSERT_GT(line, 0) << path;
     EXPECT_GE(measure.signs, 1.1f * line) << path;
   }
+}
+
+void CollectButtons(const Node& node, std::vector<const Node*>& buttons) {
+  if (!node.IsShown()) return;
+  if (node.Get<Button>()) buttons.push_back(&node);
+  for (const Node* child : node.Children()) CollectButtons(*child, buttons);
+}
+
+// The face of a button has a thin line 25 units under its top edge and 41 over its bottom edge. Larger Chinese signs
+// must not cross it, as they would on the low buttons of the top bar.
+TEST(ButtonLabels, KeepTheirChineseSignsInsideTheFacesInnerLine) {
+  constexpr float kLeastMargin = 6;  // above and below together
+  TestGame game({.language = Language::ChineseSimplified});
+  game.StartStory();
+  std::vector<const Node*> buttons;
+  CollectButtons(game.Find("Prepare"), buttons);
+  int measured = 0;
+  for (const Node* button : buttons) {
+    const Label* label = button->GetInChildren<Label>();
+    if (!label) continue;
+    const Measure measure = MeasureLabel(*label);
+    if (measure.signs == 0) continue;
+    ++measured;
+    EXPECT_LE(measure.signs, button->Size().y - (25 + 41) - kLeastMargin) << button->Name();
+  }
+  EXPECT_GE(measured, 5);
 }
 
 }  // namespace

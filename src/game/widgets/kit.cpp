@@ -1,5 +1,7 @@
 #include "game/widgets/kit.h"
 
+#include <algorithm>
+
 #include "game/services/localization.h"
 #include "game/widgets/general_button.h"
 
@@ -11,6 +13,10 @@ constexpr float kBackdropOverhang = 30;
 // The face of a button picture lies above its shadow.
 constexpr float kButtonFaceLift = 8;
 constexpr float kButtonPadding = 34;
+// The thin line inside a button's face runs 25 units under its top edge and 41 over its bottom edge.
+constexpr float kButtonInnerLineDepth = 25 + 41;
+// Left between the ink of a Chinese sign and that line, above and below together.
+constexpr float kSignMargin = 6;
 
 Sprite ButtonSprite(ButtonStyle style) {
   switch (style) {
@@ -18,6 +24,13 @@ Sprite ButtonSprite(ButtonStyle style) {
     case ButtonStyle::Jade: return "ui/button_jade";
     default: return "ui/button_paper";
   }
+}
+
+// Chinese signs fill their square where Latin letters do not, so on a low button the larger signs would cross the
+// face's inner line; there they grow only as far as it leaves them a margin, and never shrink.
+float IdeographScale(float buttonHeight, float textSize) {
+  const float room = buttonHeight - kButtonInnerLineDepth - kSignMargin;
+  return std::clamp(room / textSize, 1.f, theme::kButtonIdeographScale);
 }
 
 }  // namespace
@@ -86,7 +99,7 @@ Button& AddButton(Node& parent, std::string name, Box box, const ButtonLook& loo
     const bool onPaper = look.style == ButtonStyle::Paper;
     AddText(face, look.textKey, text, look.textSize, onPaper ? theme::kInk : theme::kPaper)
         .Bold()
-        .ScaleIdeographs(theme::kButtonIdeographScale);
+        .ScaleIdeographs(IdeographScale(box.size.y, look.textSize));
   }
   node.Attach<GeneralButton>(GeneralButton::Look{.face = &face, .icon = icon});
   return button;

@@ -32,7 +32,7 @@ inline constexpr float kTitleText = 130;
 inline constexpr float kSmallestText = 38;
 // On a button. A Chinese label is two to four signs where the English one is a word, so at the same size it covers
 // half the button or less and reads the smaller, although its signs stand about as tall as the word's letters do from
-// ascender to descender. A little larger, it reads as large.
+// ascender to descender. A little larger, it reads as large (on a low button, only as far as its face has room).
 inline constexpr float kButtonIdeographScale = 1.2f;
 
 // In battle, all that is the player's is red and all that is the opponent's is blue.
