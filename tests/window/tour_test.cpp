@@ -24,6 +24,7 @@ namespace {
 constexpr float kFrameSeconds = 1.f / 60;
 // What a stop may take to come to rest, after the least time its opening takes.
 constexpr float kMostSettlingSeconds = 2;
+constexpr float kMostSecondsForAButton = 5;
 constexpr int kMoneyHouseDialog = 100;
 constexpr int kGambleHouseDialog = 200;
 constexpr int kWinsToWin = 10;
@@ -61,7 +62,16 @@ class Tour : public RealTimeGame {
       ADD_FAILURE() << stop << ": \"" << text << "\" overflows its box";
     ShootAsShown(stop);
   }
+  // Once nothing covers the button, which a cover still does for a while on a slow build.
   void Open(std::string_view name, std::string_view button, float leastSeconds = 0.6f) {
+    const auto reachable = [&] {
+      const Node& target = Find(button);
+      const Node* met = GetEngine().GetInput().NodeAt(target.ScreenBounds().Center());
+      return target.IsShown() && met && met->IsWithin(target);
+    };
+    if (!WaitUntil(reachable, kMostSecondsForAButton)) {
+      ADD_FAILURE() << language_ << " " << name << ": " << button << " cannot be reached";
+    }
     Stop(
         name, [&] { ClickOn(button); }, leastSeconds);
   }
