@@ -131,6 +131,8 @@ class Node final : public Referable {
   // Lets the pointer through everything on and under the node.
   Node& IgnorePointer(bool ignore = true);
 
+  bool IsClipped() const { return clipped_; }
+  bool IgnoresPointer() const { return ignoresPointer_; }
   Vec2 Position() const { return position_; }
   // The size as it turns out, stretch included.
   Vec2 Size() const;

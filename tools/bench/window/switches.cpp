@@ -2,17 +2,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <thread>
 
-#include "engine/render/bitmap_ops.h"
-
-#include "game/prepare/select_item_ui.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/event_handler.h"
 #include "game/shell/scene_manager.h"
 #include "game/story/event_story_ui.h"
 #include "harness/pointer_player.h"
+#include "harness/real_time_game.h"
 #include "measurements.h"
 #include "stopwatch.h"
 
@@ -28,23 +24,20 @@ constexpr int kGambleHouseDialog = 200;
 
 // Plays the game in real time, draws every frame, and reports the longest of each stop, and how many frames left out a
 // picture that was still being decoded.
-class Tour : public TestGame {
+class Tour : public RealTimeGame {
  public:
-  explicit Tour(Language language) : TestGame(InWindow(language, kFrameSeconds)) {
-    GetEngine().DrawWhole();  // The very first frame belongs to the launch.
-  }
+  explicit Tour(Language language) : RealTimeGame(InWindow(language, kFrameSeconds)) {}
 
   void Stop(std::string_view name, const std::function<void()>& act, float staySeconds = 1) {
     longest_ = {};
-    framesMissing_ = 0;
-    stop_ = name;
+    ResetMissing(std::string(name));
     act();
     Wait(staySeconds);
     kept &=
         Report(name, longest_.wall, kLongestFrameMilliseconds,
                fmt::format("main thread {:.1f}: step {:.1f}, draw list {:.1f}, present {:.1f}; {} frames without "
                            "a picture still being decoded",
-                           longest_.mainThread, longest_.step, longest_.drawList, longest_.present, framesMissing_));
+                           longest_.mainThread, longest_.step, longest_.drawList, longest_.present, FramesMissing()));
     Screenshot(name);
   }
   void Open(std::string_view name, std::string_view button, float staySeconds = 1) {
@@ -73,33 +66,26 @@ class Tour : public TestGame {
     double present = 0;
   };
 
-  void StepFrame(float dt) override {
-    const Stopwatch watch;
-    GetEngine().Step(dt);
-    const double stepped = watch.Elapsed().mainThread;
-    const DrawList& list = GetEngine().BuildDrawList();
-    const double listed = watch.Elapsed().mainThread;
-    GetEngine().GetWindow().Present(list);
-    GetEngine().PrepareAhead();
-    const Cost cost = watch.Elapsed();
-    if (GetEngine().GetAssets().MissingCount() > 0) NoteMissingPictures(list);
-    longest_.wall = std::max(longest_.wall, cost.wall);
-    if (cost.mainThread > longest_.mainThread) {
-      longest_ = {longest_.wall, cost.mainThread, stepped, listed - stepped, cost.mainThread - listed};
+  void Reached(FramePart part) override {
+    switch (part) {
+      case FramePart::Begun: watch_ = {}; break;
+      case FramePart::Stepped: stepped_ = watch_.Elapsed().mainThread; break;
+      case FramePart::Listed: listed_ = watch_.Elapsed().mainThread; break;
+      case FramePart::Presented: {
+        const Cost cost = watch_.Elapsed();
+        longest_.wall = std::max(longest_.wall, cost.wall);
+        if (cost.mainThread > longest_.mainThread) {
+          longest_ = {longest_.wall, cost.mainThread, stepped_, listed_ - stepped_, cost.mainThread - listed_};
+        }
+        break;
+      }
     }
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(dt * 1000 - cost.wall));
-  }
-
-  void NoteMissingPictures(const DrawList& list) {
-    if (const char* folder = std::getenv("LANTERN_SHOTS"); folder && framesMissing_ == 0) {
-      WritePng(GetEngine().GetWindow().Capture(list), fmt::format("{}/{} missing.png", folder, stop_));
-    }
-    ++framesMissing_;
   }
 
   Frame longest_;
-  int framesMissing_ = 0;
-  std::string stop_;
+  Stopwatch watch_;
+  double stepped_ = 0;
+  double listed_ = 0;
 };
 
 void VisitMenus(Tour& tour) {
@@ -115,17 +101,8 @@ void VisitMenus(Tour& tour) {
 }
 
 void VisitPanels(Tour& tour) {
-  tour.Stop("card tip", [&] { tour.MoveTo(*tour.Find("Prepare/Offers").Children().front()); });
-  tour.Open("catalogue", "Prepare/OpenCatalogue");
-  tour.Close("Catalogue/Close");
-  tour.Open("notice board", "Prepare/OpenBoard");
-  tour.Close("EventBoard/Close");
-  tour.Open("notebook", "Prepare/OpenNotebook");
-  tour.Close("Notebook/Close");
-  tour.Open("escape menu", "Prepare/OpenMenu");
-  tour.PressKey(Key::Escape);
-  tour.Call("pick one", [] { SelectItemUI::Instance()->OpenSelectItemPage({101, 105, 106}); });
-  tour.Close("PickOne/Choice0");
+  VisitPreparationPanels(tour,
+                         [&](std::string_view name, const std::function<void()>& open) { tour.Stop(name, open); });
   tour.Call("money house", [] { EventStoryUI::Instance()->OpenEventStory(Reply::EnterMoneyHouse, kMoneyHouseDialog); });
   // The abacus rattles at each answer; the second puts a coin away and leaves enough in hand for a bet.
   tour.Open("money house, deposit", "Houses/Option0");
