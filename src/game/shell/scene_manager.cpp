@@ -101,7 +101,7 @@ Routine SceneManager::LoadStoryPanel() {
 Routine SceneManager::FadeIn(FadeMode mode) {
   if (mode == FadeMode::Plain) {
     uncovering_.Stop();
-    Fade(loadPage_.Show(), 1, kFadeSeconds);
+    Fade(loadPage_.IgnorePointer(false).Show(), 1, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
   } else if (mode == FadeMode::Wipe) {
     // The doors are large pictures. They close once they can be drawn, rather than come in bare.
@@ -127,12 +127,19 @@ Routine SceneManager::FadeOut(FadeMode mode) {
 }
 
 // A view that no cover hides would show bare until its backdrop is decoded: the plain cover goes up at once instead,
-// and fades once it is.
+// and fades once it is. The view is already switched and listening, so the cover takes the pointer only while it
+// hides the view whole: once the pictures are in, a click on what shows through reaches it.
 void SceneManager::CoverWhileDecoding() {
   if (loadPage_.IsActive() || wipe_.IsActive() || !GetEngine().GetAssets().IsDecoding()) return;
   uncovering_.Stop();
-  loadPage_.Show().SetAlpha(1);
-  uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
+  loadPage_.IgnorePointer(false).Show().SetAlpha(1);
+  uncovering_ = StartRoutine(Uncover());
+}
+
+Routine SceneManager::Uncover() {
+  co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
+  loadPage_.IgnorePointer();
+  co_await FadeOut(FadeMode::Plain);
 }
 
 void SceneManager::SlideDoors(bool shut, float seconds) {

@@ -49,6 +49,7 @@ class SceneManager : public Singleton<SceneManager> {
   void ShowOnly(Node& view);
   void SwitchTo(Node& view);
   void CoverWhileDecoding();
+  Routine Uncover();
   void SlideDoors(bool shut, float seconds);
 
   Views views_;
