@@ -31,6 +31,11 @@ std::vector<std::string> ShownViews(TestGame& game) {
   return shown;
 }
 
+// In a window a cover waits a second at most for the pictures of the view behind it or of its own doors.
+bool AwaitUncovered(TestGame& game) {
+  return game.WaitUntil([&] { return !game.Find("LoadPage").IsShown() && !game.Find("Wipe").IsShown(); }, 3);
+}
+
 TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
   TestGame game;
   SceneManager& scenes = *SceneManager::Instance();
@@ -55,8 +60,10 @@ TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
   EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
 
   scenes.LoadDatabaseScene();
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("Database"));
   scenes.LoadMainMenu();
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }
 
@@ -106,6 +113,7 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
   scenes.LoadMainMenu();  // takes the cover away at once
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
   game.Wait(0.7f);
 
@@ -116,7 +124,7 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu", "Covers/Wipe"));
   game.Wait(0.5f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory", "Covers/Wipe"));
-  game.Wait(1.8f);
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory"));
 }
 
@@ -136,7 +144,7 @@ TEST(GameFinishUI, WaitsHiddenOnTheBattleScreenAndReturnsToAnUncoveredMenu) {
                 ElementsAre(succeed ? "Journey Complete" : "Journey's End", "Score this run: +0", "Back to the menu"));
   }
   game.ClickOn("GameFinish/Return");
-  game.Wait(2.5f);
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }
 
