@@ -1,9 +1,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
-#include <optional>
-#include <string>
 #include <thread>
 
 #include "engine/error.h"
@@ -16,6 +13,7 @@
 #include "engine/widgets/mesh_graphic.h"
 #include "engine/widgets/pictures_ahead.h"
 #include "fixture.h"
+#include "support/environment.h"
 #include "support/files.h"
 
 namespace lantern::engine {
@@ -35,25 +33,8 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
   return differing;
 }
 
-// Puts the variables back as they were, so that the tests after it still open their windows on the display.
-class KeptEnvironment {
- public:
-  explicit KeptEnvironment(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      const char* value = std::getenv(name);
-      kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-  }
-  ~KeptEnvironment() {
-    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-
- private:
-  std::vector<std::pair<const char*, std::optional<std::string>>> kept_;
-};
-
 // A small real window, on SDL's driver that needs no display, and a folder of pictures.
-class DrawingTest : private KeptEnvironment, private test::TempFolder, public EngineTest {
+class DrawingTest : private test::KeptEnvironment, private test::TempFolder, public EngineTest {
  protected:
   DrawingTest() : KeptEnvironment({"SDL_VIDEODRIVER", "ALSOFT_DRIVERS"}), EngineTest(Options(Path())) {
     logged_.clear();
@@ -507,7 +488,7 @@ TEST(StartErrors, NameTheFault) {
   const auto failsWith = [](const char* text) { return testing::ThrowsMessage<StartError>(HasSubstr(text)); };
   EXPECT_THAT([] { Engine().GetAssets().ReadText("data/absent.json"); }, failsWith("data/absent.json: No such file"));
 
-  const KeptEnvironment kept{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+  const test::KeptEnvironment kept{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
   unsetenv("SDL_VIDEODRIVER");
   setenv("DISPLAY", "", 1);
   setenv("WAYLAND_DISPLAY", "absent", 1);

@@ -15,6 +15,7 @@
 #include "game/widgets/scenery_motion.h"
 #include "game/widgets/window_fitting.h"
 #include "harness/test_game.h"
+#include "support/environment.h"
 
 namespace lantern::test {
 namespace {
@@ -70,6 +71,7 @@ TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
 // In a window the large pictures are decoded beside the frames. The screens of a view listen only while it is shown,
 // and the reply player plays the view's record soon after the switch, so the view may not wait for its backdrop.
 TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
+  const KeptEnvironment kept{"SDL_VIDEODRIVER", "ALSOFT_DRIVERS"};
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   TestGame game({.realWindow = true});
