@@ -13,6 +13,7 @@
 #include "engine/widgets/mesh_graphic.h"
 #include "engine/widgets/pictures_ahead.h"
 #include "fixture.h"
+#include "support/environment.h"
 #include "support/files.h"
 
 namespace lantern::engine {
@@ -33,9 +34,11 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
 }
 
 // A small real window, on SDL's driver that needs no display, and a folder of pictures.
-class DrawingTest : private test::TempFolder, public EngineTest {
+class DrawingTest : private test::KeptEnvironment, private test::TempFolder, public EngineTest {
  protected:
-  DrawingTest() : EngineTest(Options(Path())) { logged_.clear(); }
+  DrawingTest() : KeptEnvironment({"SDL_VIDEODRIVER", "ALSOFT_DRIVERS"}), EngineTest(Options(Path())) {
+    logged_.clear();
+  }
 
   static EngineOptions Options(const std::string& folder) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -536,6 +539,7 @@ TEST(StartErrors, NameTheFault) {
   const auto failsWith = [](const char* text) { return testing::ThrowsMessage<StartError>(HasSubstr(text)); };
   EXPECT_THAT([] { Engine().GetAssets().ReadText("data/absent.json"); }, failsWith("data/absent.json: No such file"));
 
+  const test::KeptEnvironment kept{"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
   unsetenv("SDL_VIDEODRIVER");
   setenv("DISPLAY", "", 1);
   setenv("WAYLAND_DISPLAY", "absent", 1);

@@ -380,11 +380,10 @@ TEST(BattleResult, EndsTheRunAtOrPastItsLimits) {
     EXPECT_EQ(ClientManager::Instance()->userSettings().finishStoryHardLevelList[0], won ? 0 : -1);
 
     game.Click({0, 0});
-    game.Wait(2);
+    // The main menu's cover waits a second at most for its pictures.
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Find("MainMenu").IsShown() && !game.Find("LoadPage").IsShown(); }, 3));
     EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
-    EXPECT_TRUE(game.Find("MainMenu").IsShown());
     EXPECT_FALSE(game.Find("ResultPanel").IsShown());
-    EXPECT_FALSE(game.Find("LoadPage").IsShown());
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/text/text_input.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
@@ -27,6 +29,9 @@ class Archive : public TestGame {
   explicit Archive(GameSetup setup = {}) : TestGame(std::move(setup)) {
     CampaignManager::Instance()->CheckDatabase();
     PlayRecords();
+    // As a player does, until the screen shows through the cover that may hide it while its pictures come in.
+    if (!WaitUntil([this] { return !Find("LoadPage").IsShown() || Find("LoadPage").Alpha() < 1; }, 2))
+      throw std::runtime_error("the database stays covered");
   }
 
   Node& Part(const std::string& name) { return Find("Database/" + name); }

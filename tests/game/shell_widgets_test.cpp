@@ -17,6 +17,7 @@
 #include "game/widgets/scenery_motion.h"
 #include "game/widgets/window_fitting.h"
 #include "harness/test_game.h"
+#include "support/environment.h"
 
 namespace lantern::test {
 namespace {
@@ -33,6 +34,11 @@ std::vector<std::string> ShownViews(TestGame& game) {
     if (game.Find(view).IsShown()) shown.push_back(view);
   }
   return shown;
+}
+
+// In a window a cover waits a second at most for the pictures of the view behind it or of its own doors.
+bool AwaitUncovered(TestGame& game) {
+  return game.WaitUntil([&] { return !game.Find("LoadPage").IsShown() && !game.Find("Wipe").IsShown(); }, 3);
 }
 
 TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
@@ -59,14 +65,17 @@ TEST(SceneManager, ShowsOneViewAtATimeAndItsMusicAfterIt) {
   EXPECT_EQ(audio.currentBGM(), SoundName::PrepareBGM);
 
   scenes.LoadDatabaseScene();
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("Database"));
   scenes.LoadMainMenu();
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }
 
 // In a window the large pictures are decoded beside the frames. The screens of a view listen only while it is shown,
 // and the reply player plays the view's record soon after the switch, so the view may not wait for its backdrop.
 TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
+  const KeptEnvironment kept{"SDL_VIDEODRIVER", "ALSOFT_DRIVERS"};
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
   TestGame game({.realWindow = true});
@@ -156,6 +165,7 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_EQ(game.Find("LoadPage").Alpha(), 1);
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
   scenes.LoadMainMenu();  // takes the cover away at once
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
   game.Wait(0.7f);
 
@@ -166,7 +176,7 @@ TEST(SceneManager, CoversTakeThePointerUntilTheyHaveGone) {
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu", "Covers/Wipe"));
   game.Wait(0.5f);
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory", "Covers/Wipe"));
-  game.Wait(1.8f);
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "OpeningStory"));
 }
 
@@ -186,7 +196,7 @@ TEST(GameFinishUI, WaitsHiddenOnTheBattleScreenAndReturnsToAnUncoveredMenu) {
                 ElementsAre(succeed ? "Journey Complete" : "Journey's End", "Score this run: +0", "Back to the menu"));
   }
   game.ClickOn("GameFinish/Return");
-  game.Wait(2.5f);
+  ASSERT_TRUE(AwaitUncovered(game));
   EXPECT_THAT(ShownViews(game), ElementsAre("TitleScene", "MainMenu"));
 }
 

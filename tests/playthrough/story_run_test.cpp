@@ -42,9 +42,9 @@ TEST_P(StoryRun, IsPlayedToItsEndWithThePointerAlone) {
   for (const Command command : {Command::RecruitTeammate, Command::BuyToEquip, Command::BuyToBag}) {
     EXPECT_THAT(game.commands, Contains(FieldsAre(command, testing::_, testing::_)));
   }
-  game.Wait(1);
-  EXPECT_TRUE(game.Find("MainMenu").IsShown());
-  EXPECT_FALSE(game.Find("Covers/LoadPage").IsShown());
+  // The main menu's cover waits a second at most for its pictures.
+  EXPECT_TRUE(
+      game.WaitUntil([&] { return game.Find("MainMenu").IsShown() && !game.Find("Covers/LoadPage").IsShown(); }, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStory, StoryRun, testing::Range(0, 3));

@@ -101,13 +101,17 @@ Routine SceneManager::LoadStoryPanel() {
 Routine SceneManager::FadeIn(FadeMode mode) {
   if (mode == FadeMode::Plain) {
     uncovering_.Stop();
-    Fade(loadPage_.Show(), 1, kFadeSeconds);
+    Fade(loadPage_.IgnorePointer(false).Show(), 1, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
   } else if (mode == FadeMode::Wipe) {
-    // The doors are large pictures. They close once they can be drawn, rather than come in bare.
+    // The switch has begun, so the wipe takes the pointer at once. Its doors are large pictures: they wait aside and
+    // close once they can be drawn, rather than come in bare.
     PrefetchPictures(GetEngine().GetAssets(), wipe_);
-    co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
+    const float aside = wipe_.Size().x / 2;
+    leftDoor_.At(-aside, 0);
+    rightDoor_.At(aside, 0);
     wipe_.Show();
+    co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
     SlideDoors(true, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
   }
@@ -116,9 +120,7 @@ Routine SceneManager::FadeIn(FadeMode mode) {
 Routine SceneManager::FadeOut(FadeMode mode) {
   co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
   if (mode == FadeMode::Plain) {
-    Fade(loadPage_, 0, kFadeSeconds);
-    co_await Seconds(kFadeSeconds);
-    loadPage_.Hide();
+    co_await LiftLoadPage();
   } else if (mode == FadeMode::Wipe) {
     SlideDoors(false, kDoorsOpenSeconds);
     co_await Seconds(kDoorsOpenSeconds);
@@ -127,12 +129,25 @@ Routine SceneManager::FadeOut(FadeMode mode) {
 }
 
 // A view that no cover hides would show bare until its backdrop is decoded: the plain cover goes up at once instead,
-// and fades once it is.
+// and fades once it is. The view is already switched and listening, so the cover takes the pointer only while it
+// hides the view whole: once the pictures are in, a click on what shows through reaches it.
 void SceneManager::CoverWhileDecoding() {
   if (loadPage_.IsActive() || wipe_.IsActive() || !GetEngine().GetAssets().IsDecoding()) return;
   uncovering_.Stop();
-  loadPage_.Show().SetAlpha(1);
-  uncovering_ = StartRoutine(FadeOut(FadeMode::Plain));
+  loadPage_.IgnorePointer(false).Show().SetAlpha(1);
+  uncovering_ = StartRoutine(Uncover());
+}
+
+Routine SceneManager::Uncover() {
+  co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
+  loadPage_.IgnorePointer();
+  co_await LiftLoadPage();
+}
+
+Routine SceneManager::LiftLoadPage() {
+  Fade(loadPage_, 0, kFadeSeconds);
+  co_await Seconds(kFadeSeconds);
+  loadPage_.Hide();
 }
 
 void SceneManager::SlideDoors(bool shut, float seconds) {

@@ -49,6 +49,9 @@ class SceneManager : public Singleton<SceneManager> {
   void ShowOnly(Node& view);
   void SwitchTo(Node& view);
   void CoverWhileDecoding();
+  // Once the pictures are in; it waits no longer for them.
+  Routine Uncover();
+  Routine LiftLoadPage();
   void SlideDoors(bool shut, float seconds);
 
   Views views_;
