@@ -68,7 +68,6 @@ void TapTapVerify::OnLogin(const StoreClient::LoginResult& result) {
   }
 }
 
-// For this run only: the stored login stays, and the next start reads it again.
 void TapTapVerify::LogOut() {
   store_.Logout();
   tapData_.reset();

@@ -30,12 +30,13 @@ class TapTapVerify : public Singleton<TapTapVerify> {
   void StartupCompliance();
   // A success is saved and raises TapLogInEvent; anything else is only logged.
   void LogInTapAsync();
-  // Also forgets the saved login.
+  // For this run only: the saved login stays, and the next start reads it again.
   void LogOut();
 
   // False when the file is missing or unreadable, which leaves no login.
   bool ReadTapData();
   void SaveTapData() const;
+  // Forgets the login and its file. Nothing calls it; a logout keeps the file.
   void ClearTapData();
   bool ExistTapData() const { return tapData_.has_value(); }
 
