@@ -111,7 +111,8 @@ bool ServerClient::CheckVersion() {
   if (!TryConnect()) return false;
   const MsgType answer = Ask(fmt::format("{}{}%", Marker(MsgType::CheckVersion), Settings::version));
   if (answer == MsgType::CheckVersion && isLatestVersion_) return true;
-  showNotice_(NoticeType::OldVersion);
+  // Silence, a hang-up or garbage says nothing of the version: the player is told what a refused connection tells.
+  showNotice_(answer == MsgType::CheckVersion ? NoticeType::OldVersion : NoticeType::NoConnect);
   return false;
 }
 

@@ -38,7 +38,8 @@ class ServerClient {
 
   // The rest connect by themselves.
   void UpdateUserData();
-  // False without an answer. Shows `OldVersion` when the server was reached and did not say yes.
+  // True only when the server answered that this version is the latest. Shows `OldVersion` when it answered no, and
+  // `NoConnect` when no answer came, as for a server that cannot be reached.
   bool CheckVersion();
   // From 0; -1 without an answer.
   int GetUserRank();

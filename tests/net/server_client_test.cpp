@@ -147,6 +147,8 @@ TEST(ServerClient, AFailureNeverRepeatsThePreviousAnswer) {
     server.Answer(answer);
     ExpectNoResults(player.client);
   }
+  // Only an answer can say that the version is old.
+  EXPECT_EQ(player.notices, std::vector(4, NoticeType::NoConnect));
 }
 
 TEST(ServerClient, OnlyAWholeAndSoundReplyMakesOrReplacesTheUser) {
