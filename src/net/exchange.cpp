@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
@@ -9,6 +10,8 @@
 
 namespace lantern::net {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadSize = 1 << 20;
 
@@ -43,10 +46,12 @@ class ReplyAssembler {
 
 }  // namespace
 
-// Blocking calls with a deadline, made by running one asynchronous operation at a time. A failure closes the socket.
+// Blocking calls with a deadline, made by running one asynchronous operation at a time: the sooner of the call's own
+// time-out and the end of the exchange's time. A failure closes the socket.
 class Exchange::Socket {
  public:
-  Socket(const ServerOptions& options, std::stop_token stop) : options_(options), stop_(std::move(stop)) {}
+  Socket(const ServerOptions& options, std::stop_token stop)
+      : options_(options), stop_(std::move(stop)), end_(Clock::now() + options.exchangeTimeout) {}
 
   asio::error_code Connect() {
     asio::error_code error;
@@ -71,7 +76,9 @@ class Exchange::Socket {
   }
 
   void LogLoss(asio::error_code error) const {
-    if (error == asio::error::eof) {
+    if (overran_) {
+      spdlog::info("失去连接 the exchange took longer than {} ms", options_.exchangeTimeout.count());
+    } else if (error == asio::error::eof) {
       spdlog::info("失去连接");
     } else if (!stop_.stop_requested()) {
       spdlog::info("失去连接 {}", error.message());
@@ -84,8 +91,9 @@ class Exchange::Socket {
     io_.restart();
     {
       const std::stop_callback interrupt(stop_, [this] { io_.stop(); });
-      io_.run_for(timeout);
+      io_.run_for(std::min<Clock::duration>(timeout, end_ - Clock::now()));
     }
+    overran_ = !result_ && Clock::now() >= end_;
     const asio::error_code error = result_.value_or(asio::error::timed_out);
     if (error) {
       // An unfinished operation is aborted here, while the memory it points to still exists.
@@ -103,6 +111,8 @@ class Exchange::Socket {
   asio::ip::tcp::socket socket_{io_};
   std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kReadSize);
   std::optional<asio::error_code> result_;
+  const Clock::time_point end_;
+  bool overran_ = false;  // The last call ended because the exchange's time was up.
 };
 
 Exchange::Exchange(std::unique_ptr<Socket> socket) : socket_(std::move(socket)) {}

@@ -21,6 +21,8 @@ struct ServerOptions {
   int serverPort = kDefaultServerPort;
   std::chrono::milliseconds connectTimeout{3000};
   std::chrono::milliseconds silenceTimeout{6000};  // For one read, and for sending one message.
+  // For all of one exchange, from the connection on: a server that trickles its reply holds the game no longer.
+  std::chrono::milliseconds exchangeTimeout{15000};
 };
 
 // A complete reply: the data between a payload marker and "Finish%", or the second field of a single-frame reply.
@@ -31,8 +33,9 @@ struct ServerReply {
   bool operator==(const ServerReply&) const = default;
 };
 
-// One request and its reply over a TCP connection of their own. Every call blocks, but never past its time-out, and
-// returns at once when a stop is requested from another thread. Destruction closes the connection.
+// One request and its reply over a TCP connection of their own. Every call blocks, but never past its silence
+// time-out nor past the end of the exchange's whole time, and returns at once when a stop is requested from another
+// thread. Whatever ends it early, nothing of the reply is returned. Destruction closes the connection.
 class Exchange {
  public:
   // Nothing when the server cannot be reached.

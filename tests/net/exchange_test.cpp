@@ -1,6 +1,8 @@
 #include "net/exchange.h"
 
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <sys/socket.h>
 
 #include <climits>
@@ -16,6 +18,8 @@ using namespace std::chrono_literals;
 using net::Exchange;
 using net::MsgType;
 using net::ServerReply;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 // What the client makes of these bytes from a server that then hangs up.
 std::optional<ServerReply> ReplyTo(const std::string& bytes) {
@@ -108,6 +112,30 @@ TEST(Exchange, GivesUpOnAPeerThatNeitherSpeaksNorListens) {
   EXPECT_EQ(Exchange::Connect(Impatient(peer.Options()))->ReceiveMsg(), std::nullopt);
   EXPECT_FALSE(Exchange::Connect(Impatient(peer.Options()))->SendMsg(std::string(32 << 20, 'x')));
   done.count_down();
+}
+
+// Each byte comes well within the silence time-out, so only the time of the whole exchange can end it early.
+TEST(Exchange, EndsAReplyThatTricklesInPastTheExchangesTime) {
+  const std::string bytes = RawSocket::Frame("GetUserRank%4");
+  const ScriptedPeer peer([&](RawSocket& client) {
+    for (std::size_t at = 0; at < bytes.size() && client.SendBytes(bytes.substr(at, 1)); ++at) {
+      std::this_thread::sleep_for(20ms);
+    }
+    client.ReadUntilClosed();
+  });
+  const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4);
+  spdlog::default_logger()->sinks().push_back(sink);
+
+  const std::pair<std::chrono::milliseconds, std::optional<ServerReply>> cases[] = {
+      {10s, ServerReply{MsgType::GetUserRank, "4"}}, {150ms, std::nullopt}};
+  for (const auto& [exchangeTimeout, expected] : cases) {
+    net::ServerOptions options = peer.Options();
+    options.silenceTimeout = 1s;
+    options.exchangeTimeout = exchangeTimeout;
+    EXPECT_EQ(Exchange::Connect(options)->ReceiveMsg(), expected) << exchangeTimeout.count();
+  }
+  spdlog::default_logger()->sinks().pop_back();
+  EXPECT_THAT(sink->last_formatted(1), ElementsAre(HasSubstr("失去连接 the exchange took longer than 150 ms")));
 }
 
 TEST(Exchange, SurvivesAPeerThatHangsUpDuringASend) {

@@ -151,6 +151,49 @@ TEST(ServerClient, AFailureNeverRepeatsThePreviousAnswer) {
   EXPECT_EQ(player.notices, std::vector(4, NoticeType::NoConnect));
 }
 
+// A sound answer to every request, sent in twenty portions that take 200 ms in all, however long it is.
+std::string SoundAnswer(const std::string& request) {
+  const std::string word = request.substr(0, request.find('%') + 1);
+  if (word == "GetUser%" || word == "NewUser%") return Payload("SendUserData%", R"({"uid":"u2","score":9})");
+  if (word == "CheckVersion%") return net::ToFrames("CheckVersion%True");
+  if (word == "GetUserRank%") return net::ToFrames("GetUserRank%4");
+  if (word == "ReportBattleResult%") return net::ToFrames("GetAddScore%30");
+  if (word == "GetRankingList%") return Payload("GetRankingList%", ToJson(std::vector<UserData>{{.uid = "a"}}));
+  return TeamReply("Lin");
+}
+
+TEST(ServerClient, NoRequestOutlastsTheExchangesTimeHoweverSlowlyTheServerAnswers) {
+  const ScriptedPeer peer([](RawSocket& client) {
+    const std::string answer = SoundAnswer(client.ReadFrame().value_or(""));
+    const std::size_t portion = answer.size() / 20 + 1;
+    for (std::size_t at = 0; at < answer.size() && client.SendBytes(answer.substr(at, portion)); at += portion) {
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  net::ServerOptions options = peer.Options();
+  options.silenceTimeout = 1s;
+
+  options.exchangeTimeout = 100ms;
+  Player player(options, "u1");
+  player.client.UpdateUserData();
+  ExpectNoResults(player.client);
+  EXPECT_FALSE(player.Register("Wen"));
+  EXPECT_EQ(player.SavedUser()->uid, "u1");
+  EXPECT_EQ(player.notices, std::vector{NoticeType::NoConnect});
+
+  // The same answers are taken when there is time for them.
+  options.exchangeTimeout = 10s;
+  Player patient(options, "u1");
+  EXPECT_TRUE(patient.client.CheckVersion());
+  EXPECT_EQ(patient.client.GetUserRank(), 4);
+  EXPECT_EQ(patient.client.ReportBattleResult(2, 1), 30);
+  EXPECT_THAT(patient.client.GetRankingList(), testing::SizeIs(1));
+  patient.client.GetTeamData(2, 5);
+  EXPECT_EQ(patient.OpponentName(), "Lin");
+  EXPECT_TRUE(patient.Register("Wen"));
+  EXPECT_EQ(patient.SavedUser()->uid, "u2");
+}
+
 TEST(ServerClient, OnlyAWholeAndSoundReplyMakesOrReplacesTheUser) {
   Parrot server;
   Player known(server.Options(), "u1");
@@ -252,22 +295,26 @@ TEST(Prefetch, StoresNothingOnceDiscarded) {
   }
 }
 
-// Waiting for the silence to end would take ten seconds.
-TEST(Prefetch, QuittingDoesNotWaitForASilentServer) {
-  std::latch asked(1);
-  const ScriptedPeer peer([&](RawSocket& client) {
-    client.ReadFrame();
-    asked.count_down();
-    client.ReadUntilClosed();
-  });
-  net::ServerOptions options = peer.Options();
-  options.silenceTimeout = 10s;
-  auto player = std::make_optional<Player>(options, "u1");
-  player->client.PrefetchTeamData(1, 5);
-  asked.wait();
-  const auto quitting = std::chrono::steady_clock::now();
-  player.reset();
-  EXPECT_LT(std::chrono::steady_clock::now() - quitting, 1s);
+// Waiting for the silence or the exchange's time to end would take ten seconds.
+TEST(Prefetch, QuittingDoesNotWaitForASilentOrTricklingServer) {
+  for (const bool trickling : {false, true}) {
+    std::latch asked(1);
+    const ScriptedPeer peer([&](RawSocket& client) {
+      client.ReadFrame();
+      asked.count_down();
+      if (!trickling) return void(client.ReadUntilClosed());
+      while (client.SendBytes("x")) std::this_thread::sleep_for(20ms);
+    });
+    net::ServerOptions options = peer.Options();
+    options.silenceTimeout = 10s;
+    options.exchangeTimeout = 10s;
+    auto player = std::make_optional<Player>(options, "u1");
+    player->client.PrefetchTeamData(1, 5);
+    asked.wait();
+    const auto quitting = std::chrono::steady_clock::now();
+    player.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, 1s) << trickling;
+  }
 }
 
 }  // namespace
