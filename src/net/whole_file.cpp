@@ -1,11 +1,13 @@
 #include "net/whole_file.h"
 
+#include <fmt/chrono.h>
 #include <signal.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -41,6 +43,14 @@ std::error_code WriteToDisk(const std::string& path, std::string_view contents) 
   return written ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
+constexpr std::string_view kKeptInfix = ".damaged-";
+
+std::string KeptName(const std::string& path, int attempt) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string name = fmt::format("{}{}{:%Y%m%d-%H%M%S}", path, kKeptInfix, now);
+  return attempt == 0 ? name : fmt::format("{}-{}", name, attempt + 1);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -62,6 +72,28 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
 
   spdlog::error("Cannot write {}: {}", path, error.message());
   fs::remove(beside, error);
+  return false;
+}
+
+bool KeepBeside(const std::string& path) {
+  std::error_code error;
+  if (!fs::exists(path, error)) return !error;
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string kept = KeptName(path, attempt);
+    // A second name for the same contents needs no room on the disk; a folder that has no such names gets a copy.
+    const bool linked = link(path.c_str(), kept.c_str()) == 0;
+    if (!linked && errno == EEXIST) continue;
+    if (linked || fs::copy_file(path, kept, fs::copy_options::none, error)) {
+      spdlog::warn("{} was not read whole, and is kept as {} before anything writes over it", path, kept);
+      return true;
+    }
+    if (error == std::errc::file_exists) continue;
+    spdlog::error("Cannot keep {} as {}: {}", path, kept, error.message());
+    fs::remove(kept, error);
+    return false;
+  }
+  spdlog::error("Cannot keep {}: the names for this second are taken", path);
   return false;
 }
 
