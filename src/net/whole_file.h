@@ -17,7 +17,8 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents);
 // True when that is done or there is no file.
 bool KeepBeside(const std::string& path);
 
-// Deletes what saves of the file that were cut short have left beside it: the copies of programs that have ended.
+// Deletes what saves of the file that were cut short have left beside it, whichever program made them; a save that is
+// being made is left alone.
 void RemoveStaleCopies(const std::string& path);
 
 // A missing file is no failure; any other is logged.

@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 
+#include "net/whole_file.h"
 #include "support/files.h"
 
 namespace lantern::test {
@@ -286,24 +287,53 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
   EXPECT_GT(cutShort, 0);
 }
 
-TEST_F(SaveFilesTest, AStartDeletesOnlyWhatEndedSavesOfItsOwnFilesLeftBehind) {
+TEST_F(SaveFilesTest, AStartDeletesWhatSavesCutShortLeftBehindWhoeverMadeThem) {
   const pid_t ended = fork();
   ASSERT_GE(ended, 0);
   if (ended == 0) _exit(EXIT_SUCCESS);
   waitpid(ended, nullptr, 0);
-  // Another copy of the game, still saving.
-  const pid_t running = getppid();
   const auto name = [](const char* file, auto writer) { return fmt::format("{}.{}.new", file, writer); };
-  const std::vector<std::string> stale{name("data.sav", ended), name("settings.sav", ended)};
-  const std::vector<std::string> kept{name("settings.sav", running), name("notes.txt", ended), "settings.sav.new",
-                                      name("data.sav", "12x"), name("data.sav", ended) + ".bak"};
+  // The numbers of running programs come back after a restart, and need not be of this game.
+  const std::vector<std::string> stale{name("data.sav", ended), name("settings.sav", ended), name("data.sav", 1),
+                                       name("settings.sav", getppid()), name("settings.sav", getpid())};
+  // Another copy of the game is still writing the first.
+  const std::vector<std::string> kept{name("settings.sav", 2),
+                                      name("notes.txt", ended),
+                                      "settings.sav.new",
+                                      name("data.sav", "12x"),
+                                      name("data.sav", ended) + ".bak",
+                                      "settings.sav.damaged-20240131-235959",
+                                      "data.sav.damaged-20240131-235959-2"};
   for (const std::vector<std::string>* names : {&stale, &kept}) {
     for (const std::string& file : *names) WriteBytes(File(file.c_str()), "{");
   }
+  const int writing = open(File(kept.front().c_str()).c_str(), O_RDONLY);
+  ASSERT_EQ(flock(writing, LOCK_EX), 0);
 
   Start();
+  close(writing);
   for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(File(file.c_str()))) << file;
   for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(File(file.c_str()))) << file;
+}
+
+// Two copies of the game share the folder: the one that starts must not take away what the other is writing.
+TEST_F(SaveFilesTest, AStartLeavesTheSavesOfARunningGameAlone) {
+  constexpr int kSaves = 300;
+  const std::string path = File("settings.sav").string();
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    int failed = 0;
+    for (int round = 0; round < kSaves; ++round) failed += !net::ReplaceWholeFile(path, std::string(100'000, 'x'));
+    _exit(failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int starts = 0;
+  int status = 0;
+  while (waitpid(saver, &status, WNOHANG) == 0) {
+    net::RemoveStaleCopies(path);
+    ++starts;
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "beside " << starts << " starts";
 }
 
 TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {
