@@ -56,8 +56,8 @@ class Descriptor {
 
 // Whether the name still leads to the open file: a start that cleared the copy away may have come in between.
 bool StillNamed(const Descriptor& file, const std::string& path) {
-  struct stat opened {
-  }, named{};
+  struct stat opened = {};
+  struct stat named = {};
   return fstat(file.get(), &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
          opened.st_ino == named.st_ino;
 }
@@ -133,7 +133,7 @@ bool KeepBeside(const std::string& path) {
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string kept = KeptName(path, attempt);
-    // A second name for the same contents needs no room on the disk; a folder that has no such names gets a copy.
+    // A second name for the same contents needs no room on the disk; a file system without such names gets a copy.
     const bool linked = link(path.c_str(), kept.c_str()) == 0;
     if (!linked && errno == EEXIST) continue;
     if (linked || fs::copy_file(path, kept, fs::copy_options::none, error)) {
