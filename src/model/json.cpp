@@ -76,6 +76,9 @@ template UserData FromJson(std::string_view);
 template std::vector<UserData> FromJson(std::string_view);
 template UserSettings FromJson(std::string_view);
 
+template UserData SalvageJson(std::string_view, UserData, std::vector<std::string>&);
+template UserSettings SalvageJson(std::string_view, UserSettings, std::vector<std::string>&);
+
 template std::string ToJson(const ItemDetails&, JsonStyle);
 template std::string ToJson(const TeamData&, JsonStyle);
 template std::string ToJson(const UserData&, JsonStyle);

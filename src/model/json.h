@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lantern {
 
@@ -29,6 +30,11 @@ T FromJson(std::string_view text);
 
 template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::OneLine);
+
+// Reads what can be read of a damaged record: a field whose value is malformed keeps its value in `defaults`, and the
+// fault is added to `faults`. Throws `DataError` when the text is not the JSON of an object.
+template <class T>
+T SalvageJson(std::string_view text, T defaults, std::vector<std::string>& faults);
 
 // Reads a hand-edited file, where a key that names no field is a typing error. Throws `DataError`, naming the file.
 template <class T>

@@ -29,6 +29,26 @@ class JsonReader {
     return value;
   }
 
+  template <Record T>
+  static T Salvage(std::string_view text, T record, std::vector<std::string>& faults) {
+    const Json json = ParseText(text);
+    Expect(json.is_object(), "an object");
+    const JsonReader reader(UnknownKeys::Skip);
+    record.ForEachField([&](std::string_view name, auto& field) {
+      const auto entry = json.find(name);
+      if (entry == json.end()) return;
+      // A fault deep in a list may come after some of it has been read.
+      auto value = field;
+      try {
+        reader.ReadAt(name, *entry, value);
+        field = std::move(value);
+      } catch (const DataError& error) {
+        faults.emplace_back(error.what());
+      }
+    });
+    return record;
+  }
+
  private:
   explicit JsonReader(UnknownKeys unknownKeys) : unknownKeys_(unknownKeys) {}
 
@@ -179,6 +199,11 @@ class JsonWriter {
 template <class T>
 T FromJson(std::string_view text) {
   return detail::JsonReader::Parse<T>(text, detail::JsonReader::UnknownKeys::Skip);
+}
+
+template <class T>
+T SalvageJson(std::string_view text, T defaults, std::vector<std::string>& faults) {
+  return detail::JsonReader::Salvage(text, std::move(defaults), faults);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "model/json.h"
 #include "model/settings.h"
@@ -58,6 +59,39 @@ void FitStoryList(std::vector<T>& list, int num, T unplayed) {
 
 bool HasEntry(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
 
+// What a save file gave: its record as far as it could be read, and whether it was read whole.
+template <class T>
+struct Reading {
+  std::optional<T> record;
+  bool whole = true;
+};
+
+// A file as it was written reads as it always has. Of a damaged one, every value that can be read is kept and the
+// others take their defaults; its faults go to `log`, with whether no record could be read at all.
+template <class T>
+Reading<T> ReadSave(const std::string& path, const T& defaults, auto log) {
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    std::error_code error;
+    const bool there = std::filesystem::exists(path, error) || error;
+    if (there) log(fmt::format("{}: cannot be read", path), true);
+    return {.whole = !there};
+  }
+  try {
+    return {FromJson<T>(*text)};
+  } catch (const DataError&) {
+  }
+  std::vector<std::string> faults;
+  try {
+    Reading<T> reading{SalvageJson(*text, defaults, faults), false};
+    for (const std::string& fault : faults) log(fmt::format("{}: {}", path, fault), false);
+    return reading;
+  } catch (const DataError& error) {
+    log(fmt::format("{}: {}", path, error.what()), true);
+    return {.whole = false};
+  }
+}
+
 }  // namespace
 
 SaveFiles::SaveFiles(const std::string& dataFolder, Language defaultLanguage, ClearSwitches switches)
@@ -75,25 +109,27 @@ SaveFiles::SaveFiles(const std::string& dataFolder, Language defaultLanguage, Cl
 }
 
 bool SaveFiles::ReadUserData() {
-  userData.reset();
   const std::string path = jsonFolder + kUserFile;
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return false;
-  spdlog::info("UserDataPath: {}", path);
-  try {
-    userData = FromJson<UserData>(*text);
-  } catch (const DataError& error) {
-    spdlog::warn("{}: {}", path, error.what());
+  if (std::error_code error; std::filesystem::exists(path, error)) spdlog::info("UserDataPath: {}", path);
+  Reading<UserData> reading =
+      ReadSave<UserData>(path, {}, [](const std::string& fault, bool) { spdlog::warn("{}", fault); });
+  // Without its identifier a record is no account: every score would go nowhere.
+  if (reading.record && reading.record->uid.empty()) {
+    spdlog::warn("{}: the user has no identifier", path);
+    reading = {.whole = false};
   }
+  userData = std::move(reading.record);
+  keepUserFile_ = !reading.whole;
   return ExistUserData();
 }
 
-void SaveFiles::SaveUserData() const {
-  if (userData) ReplaceWholeFile(jsonFolder + kUserFile, ToJson(*userData));
+void SaveFiles::SaveUserData() {
+  if (userData && KeptIfDamaged(kUserFile, keepUserFile_)) ReplaceWholeFile(jsonFolder + kUserFile, ToJson(*userData));
 }
 
 void SaveFiles::ClearUserData() {
   userData.reset();
+  keepUserFile_ = false;
   RemoveFile(jsonFolder + kUserFile);
 }
 
@@ -106,20 +142,27 @@ int SaveFiles::GetUserHeadIconIndex() const {
 }
 
 bool SaveFiles::ReadSettingsData() {
-  userSettings = defaults_;
-  const std::optional<std::string> text = ReadWholeFile(jsonFolder + kSettingsFile);
-  if (!text) return false;
-  try {
-    userSettings = FromJson<UserSettings>(*text);
-  } catch (const DataError& error) {
-    spdlog::warn("{} True", error.what());  // "True": no settings were read.
-    return false;
-  }
+  // "True" when no settings could be read.
+  Reading<UserSettings> reading = ReadSave(
+      jsonFolder + kSettingsFile, defaults_,
+      [](const std::string& fault, bool missing) { spdlog::warn("{} {}", fault, missing ? "True" : "False"); });
+  keepSettingsFile_ = !reading.whole;
+  userSettings = reading.record.value_or(defaults_);
+  if (!reading.record) return false;
   Repair(userSettings, defaults_);
   return true;
 }
 
-void SaveFiles::SaveSettingsData() const { ReplaceWholeFile(jsonFolder + kSettingsFile, ToJson(userSettings)); }
+void SaveFiles::SaveSettingsData() {
+  if (KeptIfDamaged(kSettingsFile, keepSettingsFile_)) {
+    ReplaceWholeFile(jsonFolder + kSettingsFile, ToJson(userSettings));
+  }
+}
+
+bool SaveFiles::KeptIfDamaged(const char* file, bool& keep) const {
+  if (keep && KeepBeside(jsonFolder + file)) keep = false;
+  return !keep;
+}
 
 void SaveFiles::ChangeTutorialFinishSettings(bool finish) {
   userSettings.finishTutorial = finish;

@@ -21,9 +21,10 @@ class SaveFiles {
   // Reads both files. The save folder lies in `dataFolder` and is created by the first write.
   SaveFiles(const std::string& dataFolder, Language defaultLanguage, ClearSwitches switches = {});
 
-  // False when the file is missing or damaged, which leaves no user.
+  // False when the file is missing or gives no identifier, which leaves no user. Of a damaged file whose identifier
+  // reads, every field that reads is kept and the others take their defaults.
   bool ReadUserData();
-  void SaveUserData() const;
+  void SaveUserData();
   void ClearUserData();
 
   bool ExistUserData() const { return userData.has_value(); }
@@ -33,9 +34,12 @@ class SaveFiles {
   std::string GetUid() const;
   int GetUserHeadIconIndex() const;
 
-  // False when the file is missing or damaged, which leaves the defaults. So does a single value out of its range.
+  // False when the file is missing or no settings can be read from it, which leaves the defaults. Of a damaged file
+  // every value that reads is kept; one that does not, or is out of its range, takes its default.
   bool ReadSettingsData();
-  void SaveSettingsData() const;
+  // Neither save writes over a file that was not read whole before it has kept that file beside (`KeepBeside`), and
+  // neither writes when that fails.
+  void SaveSettingsData();
 
   void ChangeTutorialFinishSettings(bool finish);
   // These two ignore a story that the lists do not have. A finished hard level is never lowered.
@@ -56,7 +60,13 @@ class SaveFiles {
   UserSettings userSettings;
 
  private:
+  // Whether the file may be written over; clears `keep` once the damaged file is kept.
+  bool KeptIfDamaged(const char* file, bool& keep) const;
+
   UserSettings defaults_;
+  // The file on disk was not read whole, and is still to be kept.
+  bool keepUserFile_ = false;
+  bool keepSettingsFile_ = false;
 };
 
 }  // namespace lantern::net

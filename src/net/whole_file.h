@@ -13,7 +13,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // when it is missing. A failure is logged.
 bool ReplaceWholeFile(const std::string& path, std::string_view contents);
 
-// Deletes what saves of the file that were cut short have left beside it: the copies of programs that have ended.
+// Gives the file a second name beside it, "settings.sav.damaged-20240131-235959", never one that is taken, and logs it.
+// True when that is done or there is no file.
+bool KeepBeside(const std::string& path);
+
+// Deletes what saves of the file that were cut short have left beside it, whichever program made them; a save that is
+// being made is left alone.
 void RemoveStaleCopies(const std::string& path);
 
 // A missing file is no failure; any other is logged.

@@ -1,17 +1,22 @@
 #include "net/save_files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
+#include "net/whole_file.h"
 #include "support/files.h"
 
 namespace lantern::test {
@@ -83,15 +88,122 @@ TEST_F(SaveFilesTest, AValueOutOfRangeReadsAsItsDefaultAndSparesTheRest) {
   EXPECT_EQ(Start().GetUserHeadIconIndex(), 6000);
 }
 
-TEST_F(SaveFilesTest, ADamagedFileCountsAsMissingAndIsLeftAlone) {
-  for (const char* damaged : {"", "null", "[]", R"({"finishTutorial":true,"uid":"u)", R"({"rate":"x","uid":5})"}) {
-    WriteBytes(File("settings.sav"), damaged);
-    WriteBytes(File("data.sav"), damaged);
+// Every value differs from its default, so that a value that is not kept shows.
+constexpr char kFullSettings[] =
+    R"({"finishTutorial":true,"language":10,"displayMode":1,"resolutionPresetIndex":1,"itemAnimSpeed":2,)"
+    R"("battleSpeed":3,"musicVolume":-10,"effectVolume":-20,"finishStoryList":[true,false,true],)"
+    R"("finishStoryHardLevelList":[1,0,-1],"displayQuality":2,"rate":60})";
+
+TEST_F(SaveFilesTest, OfSettingsThatParseEveryWellFormedValueIsKept) {
+  WriteBytes(File("settings.sav"), kFullSettings);
+  const UserSettings full = Start().userSettings;
+  ASSERT_NE(full, defaults_);
+  ASSERT_EQ(ReadBytes(File("settings.sav")), kFullSettings);
+
+  struct Malformed {
+    const char* key;
+    const char* value;
+    std::function<void(UserSettings&)> toDefault;
+  };
+  const Malformed malformed[] = {
+      {"finishTutorial", R"("yes")", [&](UserSettings& s) { s.finishTutorial = defaults_.finishTutorial; }},
+      {"language", R"("Klingon")", [&](UserSettings& s) { s.language = defaults_.language; }},
+      {"displayMode", "[1]", [&](UserSettings& s) { s.displayMode = defaults_.displayMode; }},
+      {"resolutionPresetIndex", R"("1")", [&](UserSettings& s) { s.resolutionPresetIndex = 3; }},
+      {"itemAnimSpeed", "{}", [&](UserSettings& s) { s.itemAnimSpeed = 1; }},
+      {"musicVolume", "true", [&](UserSettings& s) { s.musicVolume = 0; }},
+      {"finishStoryList", "[true,1,true]", [&](UserSettings& s) { s.finishStoryList.clear(); }},
+      {"finishStoryHardLevelList", "7", [&](UserSettings& s) { s.finishStoryHardLevelList.clear(); }},
+      {"rate", "60.5", [&](UserSettings& s) { s.rate = 0; }},
+  };
+  for (const auto& [key, value, toDefault] : malformed) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(kFullSettings);
+    json[key] = nlohmann::ordered_json::parse(value);
+    const std::string text = json.dump();
+    WriteBytes(File("settings.sav"), text);
+
     net::SaveFiles saves = Start();
-    EXPECT_FALSE(saves.ReadSettingsData()) << damaged;
-    EXPECT_FALSE(saves.ReadUserData()) << damaged;
-    EXPECT_EQ(saves.userSettings, defaults_);
+    UserSettings expected = full;
+    toDefault(expected);
+    EXPECT_EQ(saves.userSettings, expected) << text;
+    EXPECT_TRUE(saves.ReadSettingsData()) << text;
+  }
+}
+
+// What a wrong value, flipped bits, a tail of garbage or a cut leave.
+const std::string kDamagedSettings[] = {
+    R"({"finishTutorial":true,"language":"Klingon","finishStoryList":[true]})",
+    R"({"finishTutorial":true,"language":10,"finishStoryList":[trwe]})",
+    R"({"finishTutorial":true,"language":10,"finishStoryList":[true]}`)",
+    R"({"finishTutorial":true,"language":10,"fini)",
+    "null",
+    "",
+};
+
+// Copies kept beside `file`, by name.
+std::map<std::string, std::string> KeptBeside(const std::filesystem::path& file) {
+  std::map<std::string, std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(file.filename().string() + ".damaged-")) kept[name] = ReadBytes(entry.path());
+  }
+  return kept;
+}
+
+TEST_F(SaveFilesTest, ADamagedSettingsFileIsKeptBesideBeforeAnythingWritesOverIt) {
+  std::vector<std::string> keptBefore;
+  for (const std::string& damaged : kDamagedSettings) {
+    WriteBytes(File("settings.sav"), damaged);
+    net::SaveFiles saves = Start();
+    EXPECT_EQ(saves.userSettings.finishTutorial, damaged.starts_with(R"({"finishTutorial":true,"language":"K)"));
     EXPECT_EQ(ReadBytes(File("settings.sav")), damaged);
+
+    saves.ChangeBattleSpeed(2);
+    saves.ChangeBattleSpeed(3);
+    EXPECT_EQ(Start().userSettings.battleSpeed, 3) << damaged;
+    // Each damaged file is kept once, under a name of its own, and no earlier one is written over.
+    const std::map<std::string, std::string> kept = KeptBeside(File("settings.sav"));
+    ASSERT_EQ(kept.size(), keptBefore.size() + 1) << damaged;
+    std::vector<std::string> keptNow;
+    for (const auto& [name, bytes] : kept) keptNow.push_back(bytes);
+    std::vector<std::string> expected = keptBefore;
+    expected.push_back(damaged);
+    EXPECT_THAT(keptNow, testing::UnorderedElementsAreArray(expected));
+    keptBefore = keptNow;
+  }
+
+  // A file that was read whole is written over without a copy.
+  Start().ChangeBattleSpeed(1);
+  EXPECT_EQ(KeptBeside(File("settings.sav")).size(), keptBefore.size());
+}
+
+TEST_F(SaveFilesTest, AUserWhoseIdentifierReadsIsKeptAndTheDamagedFileBesideIt) {
+  const std::pair<std::string, std::optional<UserData>> files[] = {
+      {R"({"uid":"u1","userName":"Wen","score":"30","headIconIndex":4})",
+       UserData{.uid = "u1", .userName = "Wen", .headIconIndex = 4}},
+      {R"({"uid":"u1","userName":7,"score":30,"registerTime":null,"tempScore":1.5})",
+       UserData{.uid = "u1", .score = 30}},
+      {R"({"uid":"","userName":"Wen","score":30})", std::nullopt},
+      {R"({"uid":5,"userName":"Wen","score":30})", std::nullopt},
+      {R"({"userName":"Wen","score":30})", std::nullopt},
+      {R"({"uid":"u1","userName":"Wen","sc)", std::nullopt},
+      {"[]", std::nullopt},
+  };
+  for (const auto& [damaged, user] : files) {
+    TempFolder folder;
+    WriteBytes(folder.Path() / "SAVE DATA" / "data.sav", damaged);
+    net::SaveFiles saves(folder.Path(), kDefaultLanguage);
+    EXPECT_EQ(saves.GetUserData(), user) << damaged;
+    EXPECT_EQ(saves.ReadUserData(), user.has_value()) << damaged;
+
+    // A registration or a refresh replaces the record.
+    saves.userData = UserData{.uid = "u2"};
+    saves.SaveUserData();
+    saves.SaveUserData();
+    EXPECT_EQ(net::SaveFiles(folder.Path(), kDefaultLanguage).GetUid(), "u2");
+    const std::map<std::string, std::string> kept = KeptBeside(folder.Path() / "SAVE DATA" / "data.sav");
+    ASSERT_EQ(kept.size(), 1) << damaged;
+    EXPECT_EQ(kept.begin()->second, damaged);
   }
 }
 
@@ -175,24 +287,53 @@ TEST_F(SaveFilesTest, AKillWhileSavingLeavesWholeFiles) {
   EXPECT_GT(cutShort, 0);
 }
 
-TEST_F(SaveFilesTest, AStartDeletesOnlyWhatEndedSavesOfItsOwnFilesLeftBehind) {
+TEST_F(SaveFilesTest, AStartDeletesWhatSavesCutShortLeftBehindWhoeverMadeThem) {
   const pid_t ended = fork();
   ASSERT_GE(ended, 0);
   if (ended == 0) _exit(EXIT_SUCCESS);
   waitpid(ended, nullptr, 0);
-  // Another copy of the game, still saving.
-  const pid_t running = getppid();
   const auto name = [](const char* file, auto writer) { return fmt::format("{}.{}.new", file, writer); };
-  const std::vector<std::string> stale{name("data.sav", ended), name("settings.sav", ended)};
-  const std::vector<std::string> kept{name("settings.sav", running), name("notes.txt", ended), "settings.sav.new",
-                                      name("data.sav", "12x"), name("data.sav", ended) + ".bak"};
+  // The numbers of running programs come back after a restart, and need not be of this game.
+  const std::vector<std::string> stale{name("data.sav", ended), name("settings.sav", ended), name("data.sav", 1),
+                                       name("settings.sav", getppid()), name("settings.sav", getpid())};
+  // Another copy of the game is still writing the first.
+  const std::vector<std::string> kept{name("settings.sav", 2),
+                                      name("notes.txt", ended),
+                                      "settings.sav.new",
+                                      name("data.sav", "12x"),
+                                      name("data.sav", ended) + ".bak",
+                                      "settings.sav.damaged-20240131-235959",
+                                      "data.sav.damaged-20240131-235959-2"};
   for (const std::vector<std::string>* names : {&stale, &kept}) {
     for (const std::string& file : *names) WriteBytes(File(file.c_str()), "{");
   }
+  const int writing = open(File(kept.front().c_str()).c_str(), O_RDONLY);
+  ASSERT_EQ(flock(writing, LOCK_EX), 0);
 
   Start();
+  close(writing);
   for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(File(file.c_str()))) << file;
   for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(File(file.c_str()))) << file;
+}
+
+// Two copies of the game share the folder: the one that starts must not take away what the other is writing.
+TEST_F(SaveFilesTest, AStartLeavesTheSavesOfARunningGameAlone) {
+  constexpr int kSaves = 300;
+  const std::string path = File("settings.sav").string();
+  const pid_t saver = fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    int failed = 0;
+    for (int round = 0; round < kSaves; ++round) failed += !net::ReplaceWholeFile(path, std::string(100'000, 'x'));
+    _exit(failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int starts = 0;
+  int status = 0;
+  while (waitpid(saver, &status, WNOHANG) == 0) {
+    net::RemoveStaleCopies(path);
+    ++starts;
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "beside " << starts << " starts";
 }
 
 TEST_F(SaveFilesTest, StoryProgressGrowsWithTheStoriesAndKeepsTheHighestLevel) {
