@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/text/label.h"
+#include "game/services/config.h"
 #include "game/services/display_texts.h"
 #include "game/services/event_handler.h"
 #include "game/services/localization.h"
@@ -11,6 +12,7 @@
 #include "game/stage/camera_manager.h"
 #include "harness/test_game.h"
 #include "model/json.h"
+#include "support/files.h"
 
 namespace lantern::test {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 TEST(Event, CallsItsHandlersInOrderUntilTheirSubscriptionsEnd) {
   Event<int> event;
@@ -46,6 +49,31 @@ TEST(Singleton, ASecondInstanceDestroysItselfAndLeavesTheFirst) {
   first.GetNode().Destroy();
   engine.Step(0.1f);
   EXPECT_EQ(Only::Instance(), nullptr);
+}
+
+TEST(Config, AFileReplacesItsOwnKeysAndIsRefusedForAnyValueTheGameDoesNotKnow) {
+  const TempFolder folder;
+  const std::string path = folder.Path() / "mine.json";
+  const auto load = [&] { return LoadConfig(path, {.serverPort = 9000}); };
+  constexpr std::size_t kMostBytes = 1 << 20;
+  std::string largest = R"({"platform": 1, "testEventType": "Refresh"})";
+  largest.resize(kMostBytes, ' ');
+  WriteBytes(path, largest);
+  const Config config = load();
+  EXPECT_EQ(std::tuple(config.platform, config.testEventType, config.serverPort),
+            std::tuple(GamePlatform::TapTap, EventType::Refresh, 9000));
+
+  for (const auto& [text, fault] : std::initializer_list<std::pair<std::string, const char*>>{
+           {R"({"platform": "Phone"})", R"(mine.json: platform: "Phone" is no GamePlatform)"},
+           {R"({"platform": 7})", "mine.json: platform: 7 is no GamePlatform"},
+           {R"({"platform": -1})", "platform: -1 is no GamePlatform"},
+           {R"({"testEventType": 99})", "testEventType: 99 is no EventType"},
+           {largest + ' ', "mine.json: larger than 1 MiB"}}) {
+    WriteBytes(path, text);
+    EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(fault))) << text.substr(0, 30);
+  }
+  // An endless file is refused as soon as it has given more than any configuration holds.
+  EXPECT_THAT([] { LoadConfig("/dev/zero"); }, ThrowsMessage<DataError>(HasSubstr("/dev/zero: larger than 1 MiB")));
 }
 
 TEST(Resources, AnIndexOutsideEverySheetShowsTheDefaultFighter) {

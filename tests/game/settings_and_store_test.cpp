@@ -122,6 +122,26 @@ TEST_F(SettingsWindow, DisplayAndLanguageSurviveARestartAndTheNameSwitchDoesNot)
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
 }
 
+// A file in the save folder's place lets nothing be written, whoever runs the game: the game plays on with the
+// changes, and says why on its error stream and, when it is shown, on its log over the screen.
+TEST_F(SettingsWindow, ASaveThatCannotBeWrittenIsLoggedAndTheGamePlaysOnWithTheChange) {
+  WriteBytes(folder.Path() / "SAVE DATA", "");
+  config.showErrorLog = true;
+  Launch();
+  Press("TitlePage/OpenSettings");
+  DragBars(0, 1, 0);
+  Press("Settings/Close");
+  ExpectLevels(-80, 20, 0.5f);
+  Press("TitlePage/Start");
+  game->Wait(2);
+  EXPECT_TRUE(Shown("MainMenu"));
+
+  const std::string failure = "Cannot write " + (folder.Path() / "SAVE DATA/settings.sav").string();
+  EXPECT_THAT(game->errors, Contains(HasSubstr(failure)));
+  EXPECT_THAT(Texts("ErrorLog"), Contains(HasSubstr(failure)));
+  game->errors.clear();
+}
+
 TEST_F(SettingsWindow, OnTapTapQualityAndRateTakeThePlaceOfTheDisplay) {
   config.platform = GamePlatform::TapTap;
   Launch();

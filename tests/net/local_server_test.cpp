@@ -13,7 +13,7 @@ using testing::HasSubstr;
 // The script behind ./play, with a shell in the game's place.
 class LocalServerTest : public testing::Test {
  protected:
-  ShellResult Play(const std::string& game) {
+  ShellResult Play(const std::string& game, const std::string& arguments = "--config config.json") {
     const std::string home = folder_.Path();
     WriteBytes(home + "/config.json", fmt::format("{{\"connectServer\": true,\n\"serverPort\": {}}}", port_.Number()));
     WriteBytes(home + "/game", fmt::format(R"(
@@ -24,9 +24,9 @@ class LocalServerTest : public testing::Test {
         }}
         {})",
                                            port_.Number(), game));
-    return Shell(fmt::format("cd '{0}'; XDG_DATA_HOME='{0}/my data' '{1}' '{2}' bash game --config config.json", home,
-                             SourcePath("scripts/with-local-server").string(),
-                             BuildPath("bin/standin-server").string()));
+    return Shell(fmt::format("cd '{0}'; XDG_DATA_HOME='{0}/my data' '{1}' '{2}' bash game {3}", home,
+                             SourcePath("scripts/with-local-server").string(), BuildPath("bin/standin-server").string(),
+                             arguments));
   }
 
   // Redis holds the lock for as long as it runs.
@@ -53,6 +53,13 @@ TEST_F(LocalServerTest, SaysWhyItCannotStartAndStillOpensTheGame) {
   const ShellResult result = Play("echo the game opens");
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(result.output, testing::AllOf(HasSubstr("Address already in use"), HasSubstr("the game opens")));
+}
+
+// The game refuses an endless configuration; the script must not read it forever first.
+TEST_F(LocalServerTest, LeavesAnEndlessConfigurationToTheGame) {
+  const ShellResult result = Play("echo the game opens with $4", "--config config.json --config /dev/zero");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output, HasSubstr("the game opens with /dev/zero"));
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ struct Config {
                  clearTutorialFinish, clearFinishStory, showDebugInput, showDatabaseButton, showErrorLog, testEventType)
 };
 
-// `base`, with the keys that the file gives replaced. Throws `DataError`.
+// `base`, with the keys that the file gives replaced. Throws `DataError` for a file that cannot be read, is larger
+// than a configuration can be, or holds a key or value that the game does not know, such as an enumeration's number
+// outside its members.
 Config LoadConfig(const std::string& path, Config base = {});
 
 }  // namespace lantern::game
