@@ -21,7 +21,9 @@
 namespace lantern::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -253,9 +255,22 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
 
   game.Choose("MainMenu/EditName");
   EXPECT_EQ(TypedName(), "Old");
-  game.Type("100%");
-  game.Choose("NameWindow/Confirm");
-  EXPECT_FALSE(game.Shown("NameWindow"));
+  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u00A0 ", "blank"}}) {
+    SCOPED_TRACE(name);
+    game.ClickOn("NameWindow/Input");
+    game.PressKey(Key::A, true);
+    game.PressKey(Key::Backspace);
+    game.Type(name);
+    game.Choose("NameWindow/Confirm");
+    EXPECT_TRUE(game.Shown("NameWindow"));
+    EXPECT_THAT(game.Texts("NameWindow"), Contains(HasSubstr(reason)));
+  }
+  game.ClickOn("NameWindow/Input");
+  game.Type("x");
+  EXPECT_THAT(game.Texts("NameWindow"), Not(Contains(HasSubstr("blank")))) << "the line goes with the next key";
+  game.Choose("NameWindow/Close");
+  ClientManager::Instance()->Server().UpdateUserData();
+  EXPECT_EQ(Saves().GetUserName(), "Old") << "a refused name reached the server";
   EXPECT_THAT(game.Texts("MainMenu/User"), ElementsAre("Old", "Score 20"));
 
   game.Choose("MainMenu/EditName");

@@ -147,6 +147,34 @@ TEST(MoneyHouse, TakesADepositAndPaysItBack) {
   EXPECT_EQ(std::pair(Shown().playerMoney, Shown().bankMoney), std::pair(3, 0));
 }
 
+// Folded away, the house leaves the stall to the player; shown again, it lights what the purse can pay now. A purchase
+// greys out a deposit that was lit when the house was opened; a sale lights one that was greyed.
+TEST(MoneyHouse, DecidesWhatCanBePaidEachTimeItIsShown) {
+  struct Leg {
+    Command trade;
+    int moneyBefore, moneyAfter;
+  };
+  TestGame game;
+  game.StartStory();
+  for (const auto& [trade, moneyBefore, moneyAfter] : {Leg{Command::BuyToBag, 3, 0}, Leg{Command::BagSell, 0, 1}}) {
+    SCOPED_TRACE(moneyBefore);
+    Enter(game, Reply::EnterMoneyHouse);
+    Choose(game, 0);
+    ASSERT_EQ(Shown().playerMoney, moneyBefore);
+    ASSERT_EQ(CanChoose(game, 0), moneyBefore >= 1);
+
+    game.ClickOn("Houses/HideOrShow");
+    CommandCenter::Instance()->TransferCommand(trade, 0, 0);
+    game.PlayRecords();
+    game.ClickOn("Houses/HideOrShow");
+    ASSERT_EQ(Shown().playerMoney, moneyAfter);
+    EXPECT_EQ(CanChoose(game, 0), moneyAfter >= 1) << "a deposit of 1";
+    EXPECT_FLOAT_EQ(LabelAlpha(game, 0), moneyAfter >= 1 ? 1 : 0.3f);
+    EXPECT_FALSE(CanChoose(game, 1)) << "a deposit of 3";
+    Choose(game, 2);
+  }
+}
+
 TEST(GambleHouse, PaysOnceByTheDieItShows) {
   std::map<bool, int> outcomes;
   for (std::uint64_t seed = 1; outcomes.size() < 2; ++seed) {

@@ -147,6 +147,7 @@ class NameWindowTest : public testing::Test {
   void Submit(std::string name) {
     game_.ClickOn("OpeningStory/Input");
     game_.PressKey(Key::A, true);
+    game_.PressKey(Key::Backspace);
     game_.Type(std::move(name));
     game_.ClickOn("OpeningStory/Start");
   }
@@ -161,8 +162,11 @@ class NameWindowTest : public testing::Test {
 };
 
 TEST_F(NameWindowTest, StaysOpenAndSaysWhyUntilTheUserIsMade) {
-  Submit("100%");
-  ExpectRefusal("% sign");
+  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u200B ", "blank"}}) {
+    SCOPED_TRACE(name);
+    Submit(name);
+    ExpectRefusal(reason);
+  }
   game_.Screenshot("name_window");
   servers_.StopServer();
   Submit("Wen");

@@ -84,6 +84,13 @@ class Tour : public RealTimeGame {
     ClickOn(button);
     Wait(0.5f);
   }
+  // Puts `text` in place of what the text input at `path` holds.
+  void Retype(std::string_view path, std::string text) {
+    ClickOn(path);
+    PressKey(Key::A, true);
+    PressKey(Key::Backspace);
+    Type(std::move(text));
+  }
   // Clicks the result away, and lets the records that wait for it play. The result is closed by the preparation
   // records that follow in a real run; after a battle brought about here, nothing follows it.
   void Dismiss() {
@@ -200,6 +207,11 @@ void VisitRankedRun(Tour& tour) {
     ADD_FAILURE() << "the opening story never asks for a name";
   }
   tour.Stop("name window", [] {});
+  tour.Stop("name window refusing a blank name", [&] {
+    tour.Retype("OpeningStory/Input", "  ");
+    tour.ClickOn("OpeningStory/NameWindow/Start");
+  });
+  tour.Retype("OpeningStory/Input", "Tour");
   tour.Open("ranked preparation", "OpeningStory/NameWindow/Start", 3);
   PointerPlayer(tour).Settle();
   tour.FinishBattle("run won", 1, {0, 2, kWinsToWin - 1, 2, 1, 9}, {0, 2, kWinsToWin, 2, 3, 12});
@@ -207,6 +219,10 @@ void VisitRankedRun(Tour& tour) {
   tour.Open("ranking", "MainMenu/OpenRanking");
   tour.Close("Ranking/Close");
   tour.Open("rename", "MainMenu/EditName");
+  tour.Stop("rename refusing a name with a % sign", [&] {
+    tour.Retype("NameWindow/Input", "100%");
+    tour.ClickOn("NameWindow/Confirm");
+  });
 }
 
 void TakeTour(Language language) {

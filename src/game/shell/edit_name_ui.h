@@ -10,7 +10,7 @@ class EditNameUI : public Component {
  public:
   EditNameUI();
 
-  // The window stays open only when the server cannot be reached.
+  // The window stays open when the name cannot be sent or the server cannot be reached.
   void FinishEdit();
   void Close() { GetNode().Hide(); }
 
@@ -19,6 +19,7 @@ class EditNameUI : public Component {
 
   Dialog dialog_;
   TextInput& nameInputField_;
+  Label& refusal_;
 };
 
 }  // namespace lantern::game

@@ -90,6 +90,12 @@ bool EventStoryUI::IsShowing() const { return ui_->content.IsActive(); }
 void EventStoryUI::SetShown(bool show) {
   ui_->content.SetActive(show);
   ui_->hideOrShowBt.SetPanelShown(show);
+  if (show) RenewOptions();
+}
+
+// While the house was folded away the player may have bought or sold, so what can be paid is decided again.
+void EventStoryUI::RenewOptions() {
+  if (currentDialog_ && optionsAreUp_) SetOptions(*currentDialog_);
 }
 
 void EventStoryUI::ClickOption(int index) {
@@ -118,11 +124,15 @@ Routine EventStoryUI::DialogCoroutine(const DialogPiece* piece) {
   ui_->bubble.GetNode().Show();
   co_await Seconds(kPause);
 
-  for (int index = 0; index < DialogPiece::kOptions; ++index) SetOption(index, *piece->GetOption(index));
+  SetOptions(*piece);
   optionsAreUp_ = true;
   if (LocalText(piece->contentId).find(kGambleResult) != std::string::npos) {
     CommandCenter::Instance()->TransferCommand(Command::DealBetResult, diceResult_);
   }
+}
+
+void EventStoryUI::SetOptions(const DialogPiece& piece) {
+  for (int index = 0; index < DialogPiece::kOptions; ++index) SetOption(index, *piece.GetOption(index));
 }
 
 void EventStoryUI::SetOption(int index, const DialogPiece::Option& option) {

@@ -21,7 +21,7 @@ class EventStoryUI : public Singleton<EventStoryUI> {
   // `reply` names the house. The gamble house rolls its die now, once for the whole visit.
   void OpenEventStory(Reply reply, int dialogId);
   void CloseEventStory();
-  // Folds the house away and back; it stays open.
+  // Folds the house away and back; it stays open. Shown again, it decides anew which options the purse can pay.
   void HideOrShow();
   // Open, and not folded away.
   bool IsShowing() const;
@@ -38,6 +38,8 @@ class EventStoryUI : public Singleton<EventStoryUI> {
   void OnEnable() override;
   Routine DialogCoroutine(const DialogPiece* piece);
   void CloseAtOnce();
+  void RenewOptions();
+  void SetOptions(const DialogPiece& piece);
   void SetOption(int index, const DialogPiece::Option& option);
   void SetShown(bool show);
 

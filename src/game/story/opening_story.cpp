@@ -5,12 +5,14 @@
 #include "game/services/display_texts.h"
 #include "game/services/localization.h"
 #include "game/stage/audio_manager.h"
+#include "game/widgets/input_examine.h"
 
 namespace lantern::game {
 namespace {
 
 constexpr int kNameRefusedText = 130001023;
 constexpr int kRegistrationFailedText = 130001024;
+constexpr int kBlankNameText = 130001025;
 
 constexpr float kFadeSeconds = 1;
 // For each character, beyond the time it takes to type.
@@ -86,16 +88,30 @@ void OpeningStory::StartGame() {
   campaign.NewCampaign();
 }
 
+// A name that cannot be sent is refused before anything is sent.
 bool OpeningStory::Register() {
   net::ServerClient& server = ClientManager::Instance()->Server();
   const std::string name = ui_.nameWindow.nameInput.Text();
-  const bool connected = server.TryConnect();
-  const bool registered = connected && server.NewUserData(name);
-  const bool refused = connected && name.find('%') != std::string::npos;
-  ui_.nameWindow.refusal.SetText(registered ? "" : LocalText(refused ? kNameRefusedText : kRegistrationFailedText));
+  if (const NameFault fault = ExamineName(name, server.WordFilter()); fault != NameFault::None) {
+    Refuse(fault == NameFault::Blank ? kBlankNameText : kNameRefusedText);
+    return false;
+  }
   // A failed connection has made its own noise.
-  if (connected && !registered) PlaySound(SoundName::Error);
-  return registered;
+  if (!server.TryConnect()) {
+    ui_.nameWindow.refusal.SetText(LocalText(kRegistrationFailedText));
+    return false;
+  }
+  if (!server.NewUserData(name)) {
+    Refuse(kRegistrationFailedText);
+    return false;
+  }
+  ui_.nameWindow.refusal.SetText("");
+  return true;
+}
+
+void OpeningStory::Refuse(int reasonKey) {
+  ui_.nameWindow.refusal.SetText(LocalText(reasonKey));
+  PlaySound(SoundName::Error);
 }
 
 }  // namespace lantern::game

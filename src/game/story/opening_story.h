@@ -31,6 +31,7 @@ class OpeningStory : public Component {
   Routine TypeLine(Label& line, int textKey, float pauseSeconds);
   void ClearLines();
   bool Register();
+  void Refuse(int reasonKey);
 
   OpeningLayout ui_ = BuildOpening(GetNode());
   std::vector<StoryPiece> openingStoryPieces_;
