@@ -174,9 +174,9 @@ TEST(Database, CopyingAndEditingChangeNoList) {
   EXPECT_EQ(everyList(), before);
 }
 
-TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
+TEST(Database, RescoresWithANoticeForEachOfItsBattles) {
   Archive game;
-  // Two teams of the first turn stay in one list and none in the other, which is enough to score.
+  // Two teams of the first turn stay in one list and none in the other, which is enough to score: they fight twice.
   for (const auto& [hardLevel, kept] : {std::pair(1, 0), {0, 2}}) {
     Dispatcher().SwitchCurrentTeamData(0, hardLevel);
     while (std::ssize(Teams()) > kept) Dispatcher().DeleteTeamData(kept);
@@ -185,7 +185,8 @@ TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
   game.Push("Rescore");
   EXPECT_NE(Teams()[0].score, 99);
   EXPECT_EQ(game.Readout("Score"), Teams()[0].score);
-  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), ElementsAre(Enums::GetNoticeText(NoticeType::NoCloudTeamData)));
+  const std::string notice = Enums::GetNoticeText(NoticeType::NoCloudTeamData);
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), ElementsAre(notice, notice));
 }
 
 TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {
