@@ -126,7 +126,10 @@ TEST_F(SettingsWindow, DisplayAndLanguageSurviveARestartAndTheNameSwitchDoesNot)
   Press("TitlePage/OpenSettings");
   expectChanged();
   EXPECT_FALSE(SettingsUI::Instance()->hideUsername());
+  // On the title page only the window's own button closes it.
   game->PressKey(Key::Escape);
+  EXPECT_TRUE(SettingsUI::Instance()->isOpen());
+  Press("Settings/Close");
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
 }
 
