@@ -10,6 +10,7 @@
 #include "game/stage/fighter_control.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
+#include "harness/tutorial_pupil.h"
 #include "model/json_forms.h"
 #include "rules/cloud_handler.h"
 
@@ -19,6 +20,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+
+constexpr int kResultLesson = 11;
 
 CommandDispatcher& Dispatcher() { return CommandCenter::Instance()->Dispatcher(); }
 const std::vector<TeamData>& Teams() { return Dispatcher().currentTeamData().teamDataList; }
@@ -174,9 +177,9 @@ TEST(Database, CopyingAndEditingChangeNoList) {
   EXPECT_EQ(everyList(), before);
 }
 
-TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
+TEST(Database, RescoresWithANoticeForEachOfItsBattles) {
   Archive game;
-  // Two teams of the first turn stay in one list and none in the other, which is enough to score.
+  // Two teams of the first turn stay in one list and none in the other, which is enough to score: they fight twice.
   for (const auto& [hardLevel, kept] : {std::pair(1, 0), {0, 2}}) {
     Dispatcher().SwitchCurrentTeamData(0, hardLevel);
     while (std::ssize(Teams()) > kept) Dispatcher().DeleteTeamData(kept);
@@ -185,10 +188,13 @@ TEST(Database, RescoresWithOneNoticeForAllItsBattles) {
   game.Push("Rescore");
   EXPECT_NE(Teams()[0].score, 99);
   EXPECT_EQ(game.Readout("Score"), Teams()[0].score);
-  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), ElementsAre(Enums::GetNoticeText(NoticeType::NoCloudTeamData)));
+  const std::string notice = Enums::GetNoticeText(NoticeType::NoCloudTeamData);
+  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()), ElementsAre(notice, notice));
 }
 
-TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {
+// A replay is fought by fresh rules, whose side has no hearts yet: the result tells of a run that ends, as at the end
+// of the last heart, with the lesson of the result during the tutorial. There is no run to end, so it then goes back.
+TEST(Database, ReplaysABattleAsTheLastOfARunAndComesBack) {
   Archive game({.finishTutorial = false});
   ClientManager::Instance()->Saves().ChangeBattleSpeed(3);
   game.Fill("RedTeam", "0");
@@ -196,16 +202,27 @@ TEST(Database, ReplaysABattleOutsideAnyRunAndComesBack) {
   game.Push("Replay");
   game.Wait(8);
   game.Screenshot("replay");
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Find("BattleResult/Continue").IsShown(); }, 120));
-  game.Screenshot("replay_result");
+  EXPECT_EQ(AwaitTutorialStep(game).tutorialID, kResultLesson);
   const int result = Dispatcher().cloudHandler()->counters.lastBattleResult;
-  EXPECT_THAT(game.TextsOf(game.GetEngine().Overlay()),
-              ElementsAre(Enums::GetBattleResultText(result), "Click anywhere to continue"));
+  const std::string heading = Enums::GetBattleResultText(result);
+  EXPECT_THAT(game.TextsOf(game.Find("BattleResult")), ElementsAre(heading, "0", "/ 10"));
+  DoTutorialStep(game);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Find("BattleResult/Continue").IsShown(); }, 10));
+  game.Screenshot("replay_result");
+  EXPECT_THAT(game.TextsOf(game.Find("BattleResult")),
+              ElementsAre("Journey's End", "Your lantern has gone out. Your rivals walk on.", heading, "0", "/ 10",
+                          "Click anywhere to continue"));
 
   game.Click({0, 0});
+  const Node& cover = game.Find("LoadPage");
+  EXPECT_TRUE(game.WaitUntil([&] { return cover.IsShown() && cover.Alpha() == 1 && game.Find("Battle").IsShown(); }, 2))
+      << "the battle goes under the cover";
   game.PlayRecords();
+  ASSERT_TRUE(game.WaitUntil([&] { return !cover.IsShown(); }, 3));
   EXPECT_TRUE(game.Part("Team").IsShown());
   EXPECT_FALSE(game.Find("ResultPanel").IsShown());
+  EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
+  EXPECT_FALSE(ClientManager::Instance()->userSettings().finishTutorial);
   EXPECT_EQ(ViewManager::Instance()->animSpeed(), 1);
   EXPECT_EQ(game.Part("BagSlots").Children().size(), TeamData::kBagSlots);
   EXPECT_THAT(FighterControl::Instance()->teammates(), Not(IsEmpty()));

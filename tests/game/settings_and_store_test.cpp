@@ -20,6 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -105,8 +106,15 @@ TEST_F(SettingsWindow, DisplayAndLanguageSurviveARestartAndTheNameSwitchDoesNot)
   EXPECT_EQ(GetWindow().Size(), display);
 
   for (const char* button : {"DisplayMode/Next", "Resolution/Last", "Resolution/Last"}) Press(button);
-  for (const char* button : {"Language/Last", "HideNames/Toggle"}) Press(button);
+  Press("Language/Last");
+  // The switch is no button, and says nothing.
+  Mixer& mixer = game->GetEngine().GetMixer();
+  mixer.ClearHistory();
+  Press("HideNames/Toggle");
   EXPECT_TRUE(SettingsUI::Instance()->hideUsername());
+  std::vector<std::string> sounds;
+  for (const PlayedSound& sound : mixer.History()) sounds.push_back(sound.clip);
+  EXPECT_THAT(sounds, IsEmpty());
   const auto expectChanged = [&] {
     EXPECT_FALSE(GetWindow().IsFullScreen());
     EXPECT_EQ(GetWindow().Size(), PixelSize(2560, 1440));
@@ -118,7 +126,10 @@ TEST_F(SettingsWindow, DisplayAndLanguageSurviveARestartAndTheNameSwitchDoesNot)
   Press("TitlePage/OpenSettings");
   expectChanged();
   EXPECT_FALSE(SettingsUI::Instance()->hideUsername());
+  // On the title page only the window's own button closes it.
   game->PressKey(Key::Escape);
+  EXPECT_TRUE(SettingsUI::Instance()->isOpen());
+  Press("Settings/Close");
   EXPECT_FALSE(SettingsUI::Instance()->isOpen());
 }
 

@@ -96,7 +96,8 @@ TEST(SceneManager, ShowsAViewAtOnceWhileItsPicturesAreStillDecoded) {
   EXPECT_TRUE(assets.IsDecoding("backdrops/market"));
   EXPECT_THAT(ShownViews(game), ElementsAre("Prepare", "PreparePanels", "Covers/LoadPage"));
 
-  // The cover waits for them, a second at most.
+  // The cover waits for them, a second at most; a fade of no known kind has nothing to lift and ends at once.
+  EXPECT_FALSE(scenes.StartRoutine(scenes.FadeOut(static_cast<FadeMode>(2))).IsRunning());
   scenes.StartRoutine(scenes.FadeOut(FadeMode::Plain));
   int framesCovered = 0;
   for (; assets.IsDecoding() && framesCovered < 25; ++framesCovered) {

@@ -57,9 +57,7 @@ Routine BattleResultTip::BattleResultCoroutine(BattleOutcome outcome) {
   inputEnable_ = false;
   Open(outcome.result);
   co_await Seconds(0.5f);
-  if (CampaignManager::Instance()->campaignIsOn()) {
-    co_await ShowRunProgress(ViewManager::Instance()->lastPropertyData(), outcome);
-  }
+  co_await ShowRunProgress(ViewManager::Instance()->lastPropertyData(), outcome);
   ui_.continueText.Show();
   inputEnable_ = true;
   co_await Until([this] { return !battleResultIsPlaying_; });

@@ -70,13 +70,13 @@ Routine BattleUI::ShowBattleEndEffect(BattleOutcome outcome) {
   CancelStandby();
   co_await ToolTipUI::Instance()->ShowBattleResultTip(outcome);
 
-  // A replay has no hearts, but no run to end either.
-  CampaignManager& campaign = *CampaignManager::Instance();
-  if (!campaign.campaignIsOn() || !Settings::IsRunOver(outcome.heartNum, outcome.winProgress)) co_return;
+  if (!Settings::IsRunOver(outcome.heartNum, outcome.winProgress)) co_return;
   co_await SceneManager::Instance()->FadeIn(FadeMode::Plain);
   co_await Seconds(0.3f);
-  // This stops the routine; the main menu lifts the cover.
-  campaign.DealCampaignFinish(outcome.winProgress >= Settings::winGoal);
+  // Ending a run stops this routine, and the main menu lifts the cover. A replay has no hearts but no run to end, and
+  // goes on to its own view.
+  CampaignManager::Instance()->DealCampaignFinish(outcome.winProgress >= Settings::winGoal);
+  co_await SceneManager::Instance()->FadeOut(FadeMode::Plain);
 }
 
 void BattleUI::OnSlotBehaviour(SlotUI& slot, UIBehaviour behaviour, int para) {

@@ -1,6 +1,5 @@
 #include "game/services/command_center.h"
 
-#include "engine/scene.h"
 #include "game/services/client_manager.h"
 #include "game/services/resource_manager.h"
 #include "game/stage/view_manager.h"
@@ -39,11 +38,7 @@ void CommandCenter::TransferReply(std::vector<ViewData> records) {
   ViewManager::Instance()->TransferReply(std::move(records));
 }
 
-// Scoring the packaged teams launches a thousand battles in one frame, and each has the same thing to say.
-void CommandCenter::ShowNotice(NoticeType notice) {
-  const std::pair shown(notice, GetNode().GetScene().Time());
-  if (std::exchange(lastNotice_, shown) != shown) ToolTipUI::Instance()->ShowNotice(notice);
-}
+void CommandCenter::ShowNotice(NoticeType notice) { ToolTipUI::Instance()->ShowNotice(notice); }
 
 void CommandCenter::Log(std::string_view line) { WriteLog(LogLevel::Info, line); }
 

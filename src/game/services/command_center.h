@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "game/services/config.h"
 #include "game/services/event.h"
@@ -41,7 +40,6 @@ class CommandCenter : public Singleton<CommandCenter>, private RulesHost {
   RulesSwitches switches_;
   Random random_;
   CommandDispatcher dispatcher_;
-  std::optional<std::pair<NoticeType, double>> lastNotice_;  // with the time of its frame
 };
 
 }  // namespace lantern::game

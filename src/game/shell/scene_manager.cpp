@@ -118,10 +118,12 @@ Routine SceneManager::FadeIn(FadeMode mode) {
 }
 
 Routine SceneManager::FadeOut(FadeMode mode) {
+  if (mode != FadeMode::Plain && mode != FadeMode::Wipe) co_return;
+  // What the cover lifts from must not show bare.
   co_await WaitForPictures(GetEngine(), kMostSecondsForPictures);
   if (mode == FadeMode::Plain) {
     co_await LiftLoadPage();
-  } else if (mode == FadeMode::Wipe) {
+  } else {
     SlideDoors(false, kDoorsOpenSeconds);
     co_await Seconds(kDoorsOpenSeconds);
     wipe_.Hide();

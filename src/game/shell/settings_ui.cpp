@@ -72,7 +72,6 @@ void SettingsUI::BindControls() {
   ui_.music.bar.OnChange([this](float value) { ChangeMusicVolume(value); });
   ui_.soundEffect.bar.OnChange([this](float value) { ChangeSoundEffectVolume(value); });
   ui_.itemAnimSpeed.bar.OnChange([this](float value) { ChangeItemAnimSpeed(value); });
-  ui_.hideUsernameToggle.OnChange([](bool) { PlaySound(SoundName::Click); });
   ui_.tapDataObj.logOutBt.OnClick([] { TitlePageUI::Instance()->LogOutTap(); });
 
   using Action = void (SettingsUI::*)();

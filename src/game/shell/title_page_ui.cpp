@@ -39,11 +39,6 @@ void TitlePageUI::OnEnable() {
   entering_ = StartRoutine(Enter());
 }
 
-void TitlePageUI::Update(float) {
-  SettingsUI& settings = *SettingsUI::Instance();
-  if (GetEngine().GetInput().WasPressed(Key::Escape) && settings.isOpen()) settings.CloseSettingsUI();
-}
-
 void TitlePageUI::SetInputEnable(bool enable) {
   inputEnable_ = enable;
   ui_.uiGroup.IgnorePointer(!enable);

@@ -23,7 +23,6 @@ class TitlePageUI : public Singleton<TitlePageUI> {
 
  private:
   void OnEnable() override;
-  void Update(float dt) override;
 
   void SetInputEnable(bool enable);
   void ShowLinks();
