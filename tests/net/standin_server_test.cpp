@@ -1,6 +1,11 @@
 // The real client against the real stand-in server and a real Redis.
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <mutex>
 
 #include "model/json.h"
 #include "model/settings.h"
@@ -8,6 +13,7 @@
 #include "net/db_client.h"
 #include "net/fixtures.h"
 #include "net/team_stream.h"
+#include "servers/scripted_peer.h"
 #include "servers/servers.h"
 
 namespace lantern::test {
@@ -16,6 +22,67 @@ namespace {
 using net::DbClient;
 using testing::ElementsAre;
 using testing::Field;
+
+// Stands between a server and its Redis and passes everything on, until the test makes the store fail.
+class StoreLine {
+ public:
+  explicit StoreLine(const std::string& redisAddress)
+      : redisPort_(std::stoi(redisAddress.substr(redisAddress.rfind(':') + 1))),
+        peer_([this](RawSocket& server) { Relay(server); }) {}
+
+  std::string Address() const { return "127.0.0.1:" + std::to_string(peer_.Options().serverPort); }
+
+  // From now on the store takes what comes and never answers.
+  void Freeze() { frozen_ = true; }
+  // The next command of this name that comes ends its connection before it reaches the store.
+  void CutBefore(const std::string& command) {
+    const std::scoped_lock lock(mutex_);
+    cut_ = "\r\n" + command + "\r\n";
+  }
+
+ private:
+  void Relay(RawSocket& server) {
+    const std::optional<RawSocket> redis = RawSocket::Connect(redisPort_);
+    if (!redis) return;
+    pollfd ends[] = {{.fd = server.Descriptor(), .events = POLLIN}, {.fd = redis->Descriptor(), .events = POLLIN}};
+    std::array<char, 64 << 10> buffer;
+    while (poll(ends, 2, -1) > 0) {
+      for (int from = 0; from < 2; ++from) {
+        if (ends[from].revents == 0) continue;
+        const ssize_t size = recv(ends[from].fd, buffer.data(), buffer.size(), 0);
+        if (size <= 0) return;
+        const std::string_view bytes(buffer.data(), size);
+        if (from == 0 && Cuts(bytes)) return;
+        if (frozen_) continue;
+        if (send(ends[1 - from].fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) != size) return;
+      }
+    }
+  }
+
+  bool Cuts(std::string_view bytes) {
+    const std::scoped_lock lock(mutex_);
+    if (cut_.empty() || bytes.find(cut_) == std::string_view::npos) return false;
+    cut_.clear();
+    return true;
+  }
+
+  int redisPort_;
+  std::atomic<bool> frozen_ = false;
+  std::mutex mutex_;
+  std::string cut_;
+  ScriptedPeer peer_;
+};
+
+// A server of its own whose store lies behind a line.
+struct ServerOnALine {
+  explicit ServerOnALine(const Servers& servers) : line(servers.RedisAddress()) {}
+
+  StoreLine line;
+  ReservedPort port;
+  ServerProcess server{
+      {BuildPath("bin/standin-server"), "--port", std::to_string(port.Number()), "--redis", line.Address()},
+      port.Number()};
+};
 
 class StandinServerTest : public testing::Test {
  protected:
@@ -103,6 +170,19 @@ TEST_F(StandinServerTest, ScoresEachWinOfARunOnce) {
   EXPECT_EQ(unknown.client.ReportBattleResult(1, 1), 0);
   EXPECT_EQ(unknown.client.GetUserRank(), -1);
   EXPECT_THAT(wen_.client.GetRankingList(), ElementsAre(Field(&UserData::score, 160)));
+}
+
+TEST_F(StandinServerTest, ScoresAReportWhollyOrNotAtAllWhenTheStoreFails) {
+  ServerOnALine lined(servers_);
+  Player wen(lined.port.Options());
+  ASSERT_TRUE(wen.Register("Wen"));
+  ASSERT_EQ(wen.client.ReportBattleResult(1, 1), 10);
+
+  lined.line.CutBefore("SET");  // A report writes the user after the run.
+  wen.client.ReportBattleResult(1, 2);
+  EXPECT_EQ(wen.client.ReportBattleResult(1, 2), 10);
+  EXPECT_EQ(db_.GetUser(wen.saves.GetUid())->score, 20);
+  EXPECT_EQ(db_.Db().Text({"ZSCORE", "ranking", wen.saves.GetUid()}), "20");
 }
 
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
