@@ -7,6 +7,10 @@
 
 namespace lantern {
 
+// The most characters (code points) that a user name may have: what the name windows let one type, and what the
+// server takes.
+inline constexpr int kUserNameLimit = 16;
+
 // The player's account, as the server keeps it.
 struct UserData {
   std::string uid;

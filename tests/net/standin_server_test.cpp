@@ -185,6 +185,43 @@ TEST_F(StandinServerTest, ScoresAReportWhollyOrNotAtAllWhenTheStoreFails) {
   EXPECT_EQ(db_.Db().Text({"ZSCORE", "ranking", wen.saves.GetUid()}), "20");
 }
 
+TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
+  ASSERT_TRUE(wen_.Register("Wen"));
+  const std::string uid = wen_.saves.GetUid();
+  const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
+  for (const auto& [name, taken] : std::initializer_list<std::pair<std::string, bool>>{{"", false},
+                                                                                       {"   ", false},
+                                                                                       {"\t\u3000\u00a0", false},
+                                                                                       {sixteen, true},
+                                                                                       {sixteen + "x", false},
+                                                                                       {" a ", true},
+                                                                                       {"bad\xff", false}}) {
+    auto newcomer = RawSocket::Connect(servers_.Port());
+    newcomer->SendFrame("NewUser%" + name + "%");
+    EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
+
+    auto renaming = RawSocket::Connect(servers_.Port());
+    renaming->SendFrame("EditUserName%" + name + "%" + uid);
+    renaming->ReadUntilClosed();
+    EXPECT_EQ(db_.GetUser(uid)->userName, taken ? name : "Wen") << name;
+    db_.EditUserName("Wen", uid);
+  }
+}
+
+TEST_F(StandinServerTest, KeepsTheRankingReplyReadableWhateverTheStoreHolds) {
+  std::string longName;
+  for (int i = 0; i < (1 << 20); ++i) longName += "文";
+  const std::string hugeText(40 << 20, '0');
+  for (const UserData& user : {UserData{.uid = "long", .userName = longName, .score = 30},
+                               UserData{.uid = "huge", .userName = "Wen", .score = 20, .registerTime = hugeText},
+                               UserData{.uid = "too", .userName = "Lin", .score = 10, .registerTime = hugeText}}) {
+    db_.PutUser(user.uid, user);
+    db_.Db().Run({"ZADD", "ranking", std::to_string(user.score), user.uid});
+  }
+  EXPECT_THAT(wen_.client.GetRankingList(),
+              ElementsAre(Field(&UserData::userName, longName.substr(0, 16 * 3)), Field(&UserData::uid, "huge")));
+}
+
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
   const auto silent = RawSocket::Connect(servers_.Port());
   auto stalled = RawSocket::Connect(servers_.Port());

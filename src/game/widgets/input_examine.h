@@ -4,11 +4,9 @@
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
 #include "game/widgets/theme.h"
+#include "model/user_records.h"
 
 namespace lantern::game {
-
-// The most characters that a user name may have.
-inline constexpr int kUserNameLimit = 16;
 
 // Cuts what is typed or pasted into the TextInput on its node to a number of characters. Attach the input first.
 class InputExamine : public Component {
