@@ -1,11 +1,17 @@
 // The real client against the real stand-in server and a real Redis.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <iterator>
 #include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "model/json.h"
 #include "model/settings.h"
@@ -73,15 +79,44 @@ class StoreLine {
   ScriptedPeer peer_;
 };
 
-// A server of its own whose store lies behind a line.
-struct ServerOnALine {
-  explicit ServerOnALine(const Servers& servers) : line(servers.RedisAddress()) {}
+// A server of its own, with a limit on its open files, whose store lies behind a line and whose process the test can
+// look at.
+class WatchedServer {
+ public:
+  explicit WatchedServer(const Servers& servers, int openFiles = 1024) : line(servers.RedisAddress()) {
+    const std::string pidFile = folder_.Path() / "pid";
+    process_.emplace(
+        std::vector<std::string>{
+            "/bin/sh", "-c", fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\"", openFiles, pidFile),
+            BuildPath("bin/standin-server"), "--port", std::to_string(Port()), "--redis", line.Address()},
+        Port());
+    pid_ = std::stoi(ReadBytes(pidFile));
+  }
+
+  int Port() const { return port_.Number(); }
+  net::ServerOptions Options() const { return port_.Options(); }
+
+  // What the system has counted for the process so far.
+  double CpuSeconds() const {
+    const std::string stat = ReadBytes(Proc("stat"));
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    return (std::stod(values.at(11)) + std::stod(values.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  double PeakMegabytes() const {
+    const std::string status = ReadBytes(Proc("status"));
+    return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
+  }
 
   StoreLine line;
-  ReservedPort port;
-  ServerProcess server{
-      {BuildPath("bin/standin-server"), "--port", std::to_string(port.Number()), "--redis", line.Address()},
-      port.Number()};
+
+ private:
+  std::string Proc(const std::string& file) const { return fmt::format("/proc/{}/{}", pid_, file); }
+
+  TempFolder folder_;
+  ReservedPort port_;
+  std::optional<ServerProcess> process_;
+  int pid_ = 0;
 };
 
 class StandinServerTest : public testing::Test {
@@ -173,8 +208,8 @@ TEST_F(StandinServerTest, ScoresEachWinOfARunOnce) {
 }
 
 TEST_F(StandinServerTest, ScoresAReportWhollyOrNotAtAllWhenTheStoreFails) {
-  ServerOnALine lined(servers_);
-  Player wen(lined.port.Options());
+  WatchedServer lined(servers_);
+  Player wen(lined.Options());
   ASSERT_TRUE(wen.Register("Wen"));
   ASSERT_EQ(wen.client.ReportBattleResult(1, 1), 10);
 
@@ -241,6 +276,61 @@ TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
   auto old = RawSocket::Connect(servers_.Port());
   old->SendFrame("CheckVersion%V0.9%");
   EXPECT_EQ(old->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+}
+
+TEST_F(StandinServerTest, WaitsWhileItCanOpenNoMoreConnections) {
+  WatchedServer watched(servers_, 24);
+  std::vector<RawSocket> crowd;
+  for (int i = 0; i < 30; ++i) crowd.push_back(RawSocket::Connect(watched.Port()).value());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double before = watched.CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(watched.CpuSeconds() - before, 0.1);
+
+  crowd.clear();
+  auto late = RawSocket::Connect(watched.Port());
+  late->SendFrame("CheckVersion%V0.9%");
+  EXPECT_EQ(late->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+}
+
+TEST_F(StandinServerTest, HoldsLittleForClientsItHasNotAnswered) {
+  WatchedServer watched(servers_);
+  const std::string unfinished = Int32((4 << 20) - 4) + std::string((4 << 20) - 5, 'x');
+  std::vector<RawSocket> clients;
+  clients.reserve(40);
+  {
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 40; ++i) {
+      clients.push_back(RawSocket::Connect(watched.Port()).value());
+      const timeval patience{.tv_sec = 1, .tv_usec = 0};
+      setsockopt(clients.back().Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+      senders.emplace_back([&client = clients.back(), &unfinished] { client.SendBytes(unfinished); });
+    }
+  }
+  auto check = RawSocket::Connect(watched.Port());
+  check->SendFrame("CheckVersion%V0.9%");
+  ASSERT_EQ(check->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+  EXPECT_LT(watched.PeakMegabytes(), 100);
+}
+
+TEST_F(StandinServerTest, AnswersWhatNeedsNoStoreWhileTheStoreIsFrozen) {
+  WatchedServer watched(servers_);
+  watched.line.Freeze();
+  std::vector<RawSocket> waiting;
+  for (int i = 0; i < 4; ++i) {
+    waiting.push_back(RawSocket::Connect(watched.Port()).value());
+    waiting.back().SendFrame("GetRankingList%");
+  }
+  for (const auto& [request, reply] :
+       {std::pair{"CheckVersion%V0.9%", "CheckVersion%False"}, {"NewUser% %", "Finish%"}}) {
+    auto quick = RawSocket::Connect(watched.Port());
+    quick->SendFrame(request);
+    EXPECT_EQ(quick->ReadUntilClosed(), RawSocket::Frame(reply)) << request;
+  }
+  for (const RawSocket& client : waiting) {
+    pollfd end{.fd = client.Descriptor(), .events = POLLIN};
+    EXPECT_EQ(poll(&end, 1, 0), 0) << "a request that needs the store was answered, or dropped, first";
+  }
 }
 
 TEST_F(StandinServerTest, OutlivesItsRedis) {

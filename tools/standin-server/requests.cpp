@@ -91,15 +91,23 @@ bool Request::Add(std::string_view frame) {
   return false;
 }
 
-std::string Request::Answer(const std::string& redisAddress) const {
+std::optional<std::string> Request::AnswerWithoutStore() const {
   const Fields ask(text_.value());
   if (ask.Is(MsgType::CheckVersion)) {
     return SingleFrame(MsgType::CheckVersion, ask.Text(1) == Settings::version ? "True" : "False");
   }
+  if (ask.Is(MsgType::NewUser) && !IsUserName(ask.Text(1))) return NotFound();
+  if (ask.Is(MsgType::EditUserName) && !IsUserName(ask.Text(1))) return std::string();
+  return std::nullopt;
+}
 
+std::string Request::Answer(const std::string& redisAddress) const {
+  if (std::optional<std::string> reply = AnswerWithoutStore()) return *reply;
+
+  const Fields ask(text_.value());
   // A connection for each request costs little on one machine, and outlives a restart of Redis.
   Store store(redisAddress);
-  if (ask.Is(MsgType::NewUser)) return IsUserName(ask.Text(1)) ? UserReply(store.NewUser(ask.Text(1))) : NotFound();
+  if (ask.Is(MsgType::NewUser)) return UserReply(store.NewUser(ask.Text(1)));
   if (ask.Is(MsgType::GetUser)) return UserReply(store.GetUser(ask.Text(1)));
   if (ask.Is(MsgType::GetUserRank)) return SingleFrame(MsgType::GetUserRank, store.Rank(ask.Text(1)));
   if (ask.Is(MsgType::GetRankingList)) return RankingReply(store.TopUsers());
@@ -108,7 +116,7 @@ std::string Request::Answer(const std::string& redisAddress) const {
     return SingleFrame(MsgType::GetAddScore, store.Report(ask.Text(3), ask.Number(2)));
   }
   if (ask.Is(MsgType::EditUserName)) {
-    if (IsUserName(ask.Text(1))) store.EditUserName(ask.Text(1), ask.Text(2));
+    store.EditUserName(ask.Text(1), ask.Text(2));
     return {};
   }
   if (ask.Is(MsgType::UploadTeamData)) {
