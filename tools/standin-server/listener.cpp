@@ -88,6 +88,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void Read() {
+    if (!socket_.is_open()) return;  // Its time is up: it must not keep its room.
     const std::span<char> buffer = intake_->Buffer().first(intake_->Room(held_));
     if (buffer.empty()) {
       room_.expires_after(kRoomPoll);
