@@ -3,6 +3,7 @@
 #include <hiredis/hiredis.h>
 
 #include <csignal>
+#include <utility>
 
 #include "net/frames.h"
 
@@ -88,6 +89,26 @@ std::vector<std::string> Redis::List(Command command) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < answer->elements; ++i) texts.push_back(TextOf(*answer->element[i]));
   return texts;
+}
+
+Redis::Transaction::Transaction(Redis& redis) : redis_(&redis) { redis.Run({"MULTI"}); }
+
+Redis::Transaction::~Transaction() {
+  if (!redis_) return;
+  try {
+    redis_->Run({"DISCARD"});
+  } catch (const RedisError&) {
+    // A lost connection has dropped the queue already.
+  }
+}
+
+void Redis::Transaction::Commit() {
+  Redis& redis = *std::exchange(redis_, nullptr);
+  const Answer answer = Send(*redis.context_, {"EXEC"});
+  for (std::size_t i = 0; i < answer->elements; ++i) {
+    if (answer->element[i]->type == REDIS_REPLY_ERROR)
+      throw RedisError("Redis answered: " + TextOf(*answer->element[i]));
+  }
 }
 
 }  // namespace lantern::net

@@ -35,6 +35,22 @@ class Redis {
   std::optional<long long> Number(Command command);
   std::vector<std::string> List(Command command);
 
+  // While one lives, the store only queues what `Run` sends, and carries it all out at `Commit`: every command or, when
+  // the connection fails before, none. Leaving without `Commit` drops the queue. The other calls cannot be queued.
+  class Transaction {
+   public:
+    explicit Transaction(Redis& redis);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Throws when the store refuses any of the commands; those it did not refuse have been carried out.
+    void Commit();
+
+   private:
+    Redis* redis_;  // null once committed
+  };
+
  private:
   std::unique_ptr<redisContext, void (*)(redisContext*)> context_;
 };

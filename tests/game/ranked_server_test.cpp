@@ -228,7 +228,10 @@ TEST_F(RankedServerTest, APackagedOpponentSpeaksTheLanguageOfTheGameAndAStranger
 TEST_F(RankedServerTest, ThePlayersOwnNameIsShownAsItStandsAndCutToItsBox) {
   const std::string name = "<color=red>Wen</color>" + std::string(60, 'W');
   game_.emplace(setup_);
-  ASSERT_TRUE(Client().Server().TryConnect() && Client().Server().NewUserData(name));
+  ASSERT_TRUE(Client().Server().TryConnect() && Client().Server().NewUserData("Wen"));
+  // The server takes no such name now, but may hold one from before.
+  db_.EditUserName(name, Client().Saves().GetUid());
+  Client().Server().UpdateUserData();
   CampaignManager::Instance()->NewCampaign();
   game_->PlayRecords();
   const Label& shown = *game_->Find("Prepare/TopBar/Team").GetInChildren<Label>();

@@ -1,6 +1,17 @@
 // The real client against the real stand-in server and a real Redis.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "model/json.h"
 #include "model/settings.h"
@@ -8,6 +19,7 @@
 #include "net/db_client.h"
 #include "net/fixtures.h"
 #include "net/team_stream.h"
+#include "servers/scripted_peer.h"
 #include "servers/servers.h"
 
 namespace lantern::test {
@@ -16,6 +28,96 @@ namespace {
 using net::DbClient;
 using testing::ElementsAre;
 using testing::Field;
+
+// Stands between a server and its Redis and passes everything on, until the test makes the store fail.
+class StoreLine {
+ public:
+  explicit StoreLine(const std::string& redisAddress)
+      : redisPort_(std::stoi(redisAddress.substr(redisAddress.rfind(':') + 1))),
+        peer_([this](RawSocket& server) { Relay(server); }) {}
+
+  std::string Address() const { return "127.0.0.1:" + std::to_string(peer_.Options().serverPort); }
+
+  // From now on the store takes what comes and never answers.
+  void Freeze() { frozen_ = true; }
+  // The next command of this name that comes ends its connection before it reaches the store.
+  void CutBefore(const std::string& command) {
+    const std::scoped_lock lock(mutex_);
+    cut_ = "\r\n" + command + "\r\n";
+  }
+
+ private:
+  void Relay(RawSocket& server) {
+    const std::optional<RawSocket> redis = RawSocket::Connect(redisPort_);
+    if (!redis) return;
+    pollfd ends[] = {{.fd = server.Descriptor(), .events = POLLIN}, {.fd = redis->Descriptor(), .events = POLLIN}};
+    std::array<char, 64 << 10> buffer;
+    while (poll(ends, 2, -1) > 0) {
+      for (int from = 0; from < 2; ++from) {
+        if (ends[from].revents == 0) continue;
+        const ssize_t size = recv(ends[from].fd, buffer.data(), buffer.size(), 0);
+        if (size <= 0) return;
+        const std::string_view bytes(buffer.data(), size);
+        if (from == 0 && Cuts(bytes)) return;
+        if (frozen_) continue;
+        if (send(ends[1 - from].fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) != size) return;
+      }
+    }
+  }
+
+  bool Cuts(std::string_view bytes) {
+    const std::scoped_lock lock(mutex_);
+    if (cut_.empty() || bytes.find(cut_) == std::string_view::npos) return false;
+    cut_.clear();
+    return true;
+  }
+
+  int redisPort_;
+  std::atomic<bool> frozen_ = false;
+  std::mutex mutex_;
+  std::string cut_;
+  ScriptedPeer peer_;
+};
+
+// A server of its own, with a limit on its open files, whose store lies behind a line and whose process the test can
+// look at.
+class WatchedServer {
+ public:
+  explicit WatchedServer(const Servers& servers, int openFiles = 1024) : line(servers.RedisAddress()) {
+    const std::string pidFile = folder_.Path() / "pid";
+    process_.emplace(
+        std::vector<std::string>{
+            "/bin/sh", "-c", fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\"", openFiles, pidFile),
+            BuildPath("bin/standin-server"), "--port", std::to_string(Port()), "--redis", line.Address()},
+        Port());
+    pid_ = std::stoi(ReadBytes(pidFile));
+  }
+
+  int Port() const { return port_.Number(); }
+  net::ServerOptions Options() const { return port_.Options(); }
+
+  // What the system has counted for the process so far.
+  double CpuSeconds() const {
+    const std::string stat = ReadBytes(Proc("stat"));
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    return (std::stod(values.at(11)) + std::stod(values.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  double PeakMegabytes() const {
+    const std::string status = ReadBytes(Proc("status"));
+    return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
+  }
+
+  StoreLine line;
+
+ private:
+  std::string Proc(const std::string& file) const { return fmt::format("/proc/{}/{}", pid_, file); }
+
+  TempFolder folder_;
+  ReservedPort port_;
+  std::optional<ServerProcess> process_;
+  int pid_ = 0;
+};
 
 class StandinServerTest : public testing::Test {
  protected:
@@ -105,6 +207,56 @@ TEST_F(StandinServerTest, ScoresEachWinOfARunOnce) {
   EXPECT_THAT(wen_.client.GetRankingList(), ElementsAre(Field(&UserData::score, 160)));
 }
 
+TEST_F(StandinServerTest, ScoresAReportWhollyOrNotAtAllWhenTheStoreFails) {
+  WatchedServer lined(servers_);
+  Player wen(lined.Options());
+  ASSERT_TRUE(wen.Register("Wen"));
+  ASSERT_EQ(wen.client.ReportBattleResult(1, 1), 10);
+
+  lined.line.CutBefore("SET");  // A report writes the user after the run.
+  wen.client.ReportBattleResult(1, 2);
+  EXPECT_EQ(wen.client.ReportBattleResult(1, 2), 10);
+  EXPECT_EQ(db_.GetUser(wen.saves.GetUid())->score, 20);
+  EXPECT_EQ(db_.Db().Text({"ZSCORE", "ranking", wen.saves.GetUid()}), "20");
+}
+
+TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
+  ASSERT_TRUE(wen_.Register("Wen"));
+  const std::string uid = wen_.saves.GetUid();
+  const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
+  for (const auto& [name, taken] : std::initializer_list<std::pair<std::string, bool>>{{"", false},
+                                                                                       {"   ", false},
+                                                                                       {"\t\u3000\u00a0", false},
+                                                                                       {sixteen, true},
+                                                                                       {sixteen + "x", false},
+                                                                                       {" a ", true},
+                                                                                       {"bad\xff", false}}) {
+    auto newcomer = RawSocket::Connect(servers_.Port());
+    newcomer->SendFrame("NewUser%" + name + "%");
+    EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
+
+    auto renaming = RawSocket::Connect(servers_.Port());
+    renaming->SendFrame("EditUserName%" + name + "%" + uid);
+    renaming->ReadUntilClosed();
+    EXPECT_EQ(db_.GetUser(uid)->userName, taken ? name : "Wen") << name;
+    db_.EditUserName("Wen", uid);
+  }
+}
+
+TEST_F(StandinServerTest, KeepsTheRankingReplyReadableWhateverTheStoreHolds) {
+  std::string longName;
+  for (int i = 0; i < (1 << 20); ++i) longName += "文";
+  const std::string hugeText(40 << 20, '0');
+  for (const UserData& user : {UserData{.uid = "long", .userName = longName, .score = 30},
+                               UserData{.uid = "huge", .userName = "Wen", .score = 20, .registerTime = hugeText},
+                               UserData{.uid = "too", .userName = "Lin", .score = 10, .registerTime = hugeText}}) {
+    db_.PutUser(user.uid, user);
+    db_.Db().Run({"ZADD", "ranking", std::to_string(user.score), user.uid});
+  }
+  EXPECT_THAT(wen_.client.GetRankingList(),
+              ElementsAre(Field(&UserData::userName, longName.substr(0, 16 * 3)), Field(&UserData::uid, "huge")));
+}
+
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
   const auto silent = RawSocket::Connect(servers_.Port());
   auto stalled = RawSocket::Connect(servers_.Port());
@@ -124,6 +276,61 @@ TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
   auto old = RawSocket::Connect(servers_.Port());
   old->SendFrame("CheckVersion%V0.9%");
   EXPECT_EQ(old->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+}
+
+TEST_F(StandinServerTest, WaitsWhileItCanOpenNoMoreConnections) {
+  WatchedServer watched(servers_, 24);
+  std::vector<RawSocket> crowd;
+  for (int i = 0; i < 30; ++i) crowd.push_back(RawSocket::Connect(watched.Port()).value());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const double before = watched.CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_LT(watched.CpuSeconds() - before, 0.1);
+
+  crowd.clear();
+  auto late = RawSocket::Connect(watched.Port());
+  late->SendFrame("CheckVersion%V0.9%");
+  EXPECT_EQ(late->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+}
+
+TEST_F(StandinServerTest, HoldsLittleForClientsItHasNotAnswered) {
+  WatchedServer watched(servers_);
+  const std::string unfinished = Int32((4 << 20) - 4) + std::string((4 << 20) - 5, 'x');
+  std::vector<RawSocket> clients;
+  clients.reserve(40);
+  {
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 40; ++i) {
+      clients.push_back(RawSocket::Connect(watched.Port()).value());
+      const timeval patience{.tv_sec = 1, .tv_usec = 0};
+      setsockopt(clients.back().Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+      senders.emplace_back([&client = clients.back(), &unfinished] { client.SendBytes(unfinished); });
+    }
+  }
+  auto check = RawSocket::Connect(watched.Port());
+  check->SendFrame("CheckVersion%V0.9%");
+  ASSERT_EQ(check->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+  EXPECT_LT(watched.PeakMegabytes(), 100);
+}
+
+TEST_F(StandinServerTest, AnswersWhatNeedsNoStoreWhileTheStoreIsFrozen) {
+  WatchedServer watched(servers_);
+  watched.line.Freeze();
+  std::vector<RawSocket> waiting;
+  for (int i = 0; i < 4; ++i) {
+    waiting.push_back(RawSocket::Connect(watched.Port()).value());
+    waiting.back().SendFrame("GetRankingList%");
+  }
+  for (const auto& [request, reply] :
+       {std::pair{"CheckVersion%V0.9%", "CheckVersion%False"}, {"NewUser% %", "Finish%"}}) {
+    auto quick = RawSocket::Connect(watched.Port());
+    quick->SendFrame(request);
+    EXPECT_EQ(quick->ReadUntilClosed(), RawSocket::Frame(reply)) << request;
+  }
+  for (const RawSocket& client : waiting) {
+    pollfd end{.fd = client.Descriptor(), .events = POLLIN};
+    EXPECT_EQ(poll(&end, 1, 0), 0) << "a request that needs the store was answered, or dropped, first";
+  }
 }
 
 TEST_F(StandinServerTest, OutlivesItsRedis) {

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   app.add_option("--redis", redisAddress, "HOST:PORT, or the path of a Unix socket")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  spdlog::set_default_logger(spdlog::stderr_logger_st("server"));
+  spdlog::set_default_logger(spdlog::stderr_logger_mt("server"));
   try {
     net::Redis(redisAddress).Run({"PING"});
     standin::Serve(port, redisAddress);

@@ -4,6 +4,8 @@
 
 #include "model/json.h"
 #include "model/settings.h"
+#include "names.h"
+#include "net/exchange.h"
 #include "net/frames.h"
 #include "net/team_stream.h"
 #include "store.h"
@@ -53,6 +55,26 @@ std::string UserReply(const std::optional<UserData>& user) {
   return user ? Payload(MsgType::SendUserData, ToJson(*user)) : NotFound();
 }
 
+// What frames of this many bytes of payload take up on the wire.
+std::size_t FramedSize(std::size_t payload) {
+  const std::size_t frames = (payload + net::kMaxFramePayload - 1) / net::kMaxFramePayload;
+  return payload + frames * sizeof(std::int32_t);
+}
+
+// As many of the best as the game reads in one reply, under names that it can show, whatever the store holds.
+std::string RankingReply(std::vector<UserData> users) {
+  const std::size_t markers =
+      FramedSize(Marker(MsgType::GetRankingList).size()) + FramedSize(Marker(MsgType::Finish).size());
+  std::string list = "[";
+  for (UserData& user : users) {
+    user.userName = ShortenedName(user.userName);
+    const std::string entry = (list.size() > 1 ? "," : "") + ToJson(user);
+    if (markers + FramedSize(list.size() + entry.size() + 1) > net::kMaxReplyBytes) break;
+    list += entry;
+  }
+  return Payload(MsgType::GetRankingList, list + "]");
+}
+
 std::string TeamReply(const std::optional<std::string>& stream) {
   return stream ? Payload(MsgType::SendTeamData, *stream) : NotFound();
 }
@@ -69,18 +91,26 @@ bool Request::Add(std::string_view frame) {
   return false;
 }
 
-std::string Request::Answer(const std::string& redisAddress) const {
+std::optional<std::string> Request::AnswerWithoutStore() const {
   const Fields ask(text_.value());
   if (ask.Is(MsgType::CheckVersion)) {
     return SingleFrame(MsgType::CheckVersion, ask.Text(1) == Settings::version ? "True" : "False");
   }
+  if (ask.Is(MsgType::NewUser) && !IsUserName(ask.Text(1))) return NotFound();
+  if (ask.Is(MsgType::EditUserName) && !IsUserName(ask.Text(1))) return std::string();
+  return std::nullopt;
+}
 
+std::string Request::Answer(const std::string& redisAddress) const {
+  if (std::optional<std::string> reply = AnswerWithoutStore()) return *reply;
+
+  const Fields ask(text_.value());
   // A connection for each request costs little on one machine, and outlives a restart of Redis.
   Store store(redisAddress);
   if (ask.Is(MsgType::NewUser)) return UserReply(store.NewUser(ask.Text(1)));
   if (ask.Is(MsgType::GetUser)) return UserReply(store.GetUser(ask.Text(1)));
   if (ask.Is(MsgType::GetUserRank)) return SingleFrame(MsgType::GetUserRank, store.Rank(ask.Text(1)));
-  if (ask.Is(MsgType::GetRankingList)) return Payload(MsgType::GetRankingList, ToJson(store.TopUsers()));
+  if (ask.Is(MsgType::GetRankingList)) return RankingReply(store.TopUsers());
   if (ask.Is(MsgType::RequestTeamData)) return TeamReply(store.PickTeam(ask.ListKey(Settings::version), ask.Text(3)));
   if (ask.Is(MsgType::ReportBattleResult)) {
     return SingleFrame(MsgType::GetAddScore, store.Report(ask.Text(3), ask.Number(2)));

@@ -14,6 +14,8 @@ class Request {
   // Carries the request out and returns the frames of the reply, which may be none. Throws when the request is
   // malformed or the store fails.
   std::string Answer(const std::string& redisAddress) const;
+  // The same for a request that needs no store, such as the version check or a refused name; nothing for the others.
+  std::optional<std::string> AnswerWithoutStore() const;
 
  private:
   std::optional<std::string> text_;

@@ -45,7 +45,9 @@ UserData Store::NewUser(std::string_view name) {
                 .userName = std::string(name),
                 .registerTime = fmt::format("{:%FT%TZ}", fmt::gmtime(std::time(nullptr))),
                 .headIconIndex = random_.Range(0, kHeadCount)};
+  net::Redis::Transaction together(db_.Db());
   Save(user);
+  together.Commit();
   return user;
 }
 
@@ -67,11 +69,14 @@ int Store::Report(std::string_view uid, int wins) {
   if (!user) return 0;
   wins = std::clamp(wins, 0, Settings::winGoal);
   const int winsBefore = net::ParseInt(db_.Db().Text({"HGET", RunKey(uid), "wins"}).value_or("")).value_or(0);
-  db_.Db().Run({"HSET", RunKey(uid), "wins", std::to_string(wins), "fighting", ""});
-
   const int added = std::max(0, ScoreOfRun(wins) - ScoreOfRun(winsBefore));
   user->score += added;
+
+  // The wins that count as scored, and the score: a store that fails between them would lose the battle's score.
+  net::Redis::Transaction together(db_.Db());
+  db_.Db().Run({"HSET", RunKey(uid), "wins", std::to_string(wins), "fighting", ""});
   Save(*user);
+  together.Commit();
   return added;
 }
 

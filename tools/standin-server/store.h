@@ -28,6 +28,7 @@ class Store {
   std::optional<std::string> PickTeam(const std::string& listKey, std::string_view uid);
 
  private:
+  // The record and its place in the ranking. Callers send it in a transaction, so that no user goes unranked.
   void Save(const UserData& user);
 
   net::DbClient db_;

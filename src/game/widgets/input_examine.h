@@ -6,13 +6,11 @@
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
 #include "game/widgets/theme.h"
+#include "model/user_records.h"
 #include "net/frames.h"
 #include "net/sensitive_words.h"
 
 namespace lantern::game {
-
-// The most characters that a user name may have.
-inline constexpr int kUserNameLimit = 16;
 
 // Cuts what is typed or pasted into the TextInput on its node to a number of characters. Attach the input first.
 class InputExamine : public Component {
@@ -28,19 +26,10 @@ class InputExamine : public Component {
 // Why a user name cannot be sent, if it cannot.
 enum class NameFault { None, Blank, Separator };
 
-// Unicode's white space, and the marks of no width.
-constexpr bool ShowsNothing(char32_t character) {
-  return (character >= U'\t' && character <= U'\r') || character == U' ' || character == U'\u0085' ||
-         character == U'\u00A0' || character == U'\u1680' || character == U'\u180E' ||
-         (character >= U'\u2000' && character <= U'\u200D') || character == U'\u2028' || character == U'\u2029' ||
-         character == U'\u202F' || character == U'\u205F' || character == U'\u2060' || character == U'\u3000' ||
-         character == U'\uFEFF';
-}
-
 // A name that shows nothing would stand as a gap on every board that shows it; a "%" left by `filter`, through which
 // the name is sent, would split the request.
 inline NameFault ExamineName(std::string_view name, const net::SensitiveWords& filter) {
-  if (std::ranges::all_of(DecodeUtf8(name), ShowsNothing)) return NameFault::Blank;
+  if (std::ranges::all_of(DecodeUtf8(name), ShowsNothingInAName)) return NameFault::Blank;
   const bool splits = filter.RemoveSensitiveWords(name).find(net::kFieldSeparator) != std::string::npos;
   return splits ? NameFault::Separator : NameFault::None;
 }
