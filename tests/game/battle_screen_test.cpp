@@ -12,6 +12,7 @@
 #include "game/services/resource_manager.h"
 #include "game/stage/pool_manager.h"
 #include "game/stage/view_manager.h"
+#include "game/widgets/slot_ui.h"
 #include "harness/test_game.h"
 #include "servers/servers.h"
 
@@ -334,6 +335,45 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
   ASSERT_TRUE(game.WaitUntil(checkFrame, 15));
   EXPECT_THAT(counted, testing::IsSupersetOf({"5/6", "6/6", "0/6", "3/6", "0/8", "1/8", "2/8"}));
   game.Screenshot("result_counting_end");
+}
+
+// The prompt to go on comes last, over the two teams' panels. After a battle it hides no card of either; after the last
+// one of a run it lies on the run's sheet, and so hides nothing that the sheet does not.
+TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
+  const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); };
+  for (const auto& [hearts, language] : {std::pair(3, Language::English), {0, Language::ChineseSimplified}}) {
+    SCOPED_TRACE(fmt::format("{} hearts", hearts));
+    Battle game({.language = language});
+    game.Begin();
+    game.Finish(hearts > 0 ? 1 : -1, {0, 1, 3, 2, 1, 5}, {0, hearts, 3, 2, 3, 7});
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    game.Wait(0.5f);
+    game.Screenshot(fmt::format("result_continue_{}", hearts));
+    const Rect prompt = game.Find("BattleResult/Continue").Children().at(0)->ScreenBounds();
+    for (const char* above : {"BattleResult/Counters", "BattleResult/Level", "BattleResult/Money"}) {
+      if (game.Find(above).IsShown()) {
+        EXPECT_FALSE(overlap(prompt, game.Find(above).ScreenBounds())) << above;
+      }
+    }
+    if (hearts == 0) {
+      const Rect sheet = game.Find("GameFail/Sheet").ScreenBounds();
+      EXPECT_EQ(sheet.Intersection(prompt), prompt);
+      continue;
+    }
+    int cards = 0;
+    const auto look = [&](const auto& self, const Node& node) -> void {
+      if (!node.IsShown()) return;
+      if (node.Get<SlotUI>()) {
+        ++cards;
+        EXPECT_FALSE(overlap(prompt, node.ScreenBounds()))
+            << node.Name() << " of " << node.Parent()->Parent()->Parent()->Name();
+      }
+      for (const Node* child : node.Children()) self(self, *child);
+    };
+    look(look, game.Find("BattleInfo"));
+    // Six bag cards a side, and a fighter with its two pieces of equipment for each of the five fighters.
+    EXPECT_EQ(cards, 2 * 6 + 5 * 3);
+  }
 }
 
 TEST(BattleResult, BleedsOnTheHeartThatBreaksThoughTheRowOnceHeldMore) {

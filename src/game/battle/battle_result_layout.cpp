@@ -14,8 +14,16 @@ constexpr int kRunWonTitle = 111000004;
 constexpr int kRunLostTitle = 111000005;
 constexpr int kLevelCaption = 100000033;
 
+// From the top: the heading, the counters, the rewards and the prompt to go on, all above the cards of the two teams'
+// panels, whose numbers stay in sight. A finished run shows its sheet in place of the rewards, with the prompt on it.
 constexpr float kPanelWidth = 1760;
-constexpr float kRewardsY = -410;
+constexpr float kHeadingY = 680;
+constexpr float kCountersY = 50;
+constexpr float kRewardsY = -330;
+constexpr float kContinueY = -540;
+constexpr Vec2 kSheetSize{2300, 600};
+constexpr float kSheetY = -505;
+constexpr float kContinueOnSheetY = -220;
 constexpr Vec2 kHeartSize{160, 160};
 constexpr float kHeartGap = 24;
 
@@ -39,7 +47,7 @@ ParticleStyle StarBurst() {
 }
 
 ResultHeading AddHeading(Node& parent) {
-  Node& root = parent.Add("Heading").At(0, 600);
+  Node& root = parent.Add("Heading").At(0, kHeadingY);
   Graphic& rays = AddSunburst(root, {0, 40}, 1000, theme::kGold);
   Node& stars = root.Add("Stars").With<ParticleEmitter>(StarBurst());
   Node& body = root.Add("Body").With<PopIn>(1.7f, 1.f, 0.22f);
@@ -101,19 +109,19 @@ ParticleStyle FinishWeather(bool win) {
 FinishPanel AddFinishPanel(Node& parent, bool win) {
   Node& root = parent.Add(win ? "GameWin" : "GameFail");
   root.Add("Weather").At(0, win ? -700 : 600).Attach<ParticleEmitter>(FinishWeather(win));
-  Node& sheet = AddBox(root, "Sheet", {{0, -570}, {2300, 470}}).With<PopIn>(0.5f, 1.f, 0.25f);
+  Node& sheet = AddBox(root, "Sheet", {{0, kSheetY}, kSheetSize}).With<PopIn>(0.5f, 1.f, 0.25f);
   AddPanel(sheet, win ? PanelStyle::Paper : PanelStyle::Dark, {.size = sheet.Size()});
-  Image& head = AddHead(sheet, {{-900, 0}, {320, 320}});
-  AddPicture(sheet, win ? "ui/seal" : "ui/heart_empty", {{920, 0}, {230, 230}}).GetNode().Rotated(-10);
+  Image& head = AddHead(sheet, {{-900, 60}, {320, 320}});
+  AddPicture(sheet, win ? "ui/seal" : "ui/heart_empty", {{920, 60}, {230, 230}}).GetNode().Rotated(-10);
   const Color ink = win ? theme::kInk : theme::kPaper;
   const Color accent = win ? theme::kVermilion : theme::kGold;
-  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 120}, {1460, 150}}, 112, accent).Bold();
-  Label& text = AddLabel(sheet, {{20, -62}, {1460, 200}}, theme::kButtonText, ink).Aligned(kTop);
+  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 185}, {1460, 150}}, 112, accent).Bold();
+  Label& text = AddLabel(sheet, {{20, 3}, {1460, 200}}, theme::kButtonText, ink).Aligned(kTop);
   return {root, text, head};
 }
 
 Node& AddContinueText(Node& parent) {
-  Node& node = parent.Add("Continue").At(0, -920);
+  Node& node = parent.Add("Continue").At(0, kContinueY);
   AddPanel(node, PanelStyle::Plate, {.size = {1100, 130}}).Tinted(theme::kCover.WithAlpha(0.85f));
   Node& text = OverPicture(AddText(node, kContinueText, {.size = {1000, 110}}, theme::kButtonText)).GetNode();
   node.Attach<Animator>().Idle(Clip().Alpha(text, {{0, 1}, {0.8f, 0.5f}, {1.6f, 1}}).Loop());
@@ -127,7 +135,7 @@ BattleResultLayout BuildBattleResult(Node& root) {
   const FinishPanel gameWin = AddFinishPanel(content, true);
   const FinishPanel gameFail = AddFinishPanel(content, false);
   const ResultHeading heading = AddHeading(content);
-  Node& counters = AddPoppingPanel(content, "Counters", {{0, -30}, {kPanelWidth, 470}});
+  Node& counters = AddPoppingPanel(content, "Counters", {{0, kCountersY}, {kPanelWidth, 470}});
   Node& money = AddPoppingPanel(content, "Money", {{660, kRewardsY}, {440, 250}});
   AddPicture(money, "ui/coin", {{-85, 0}, {130, 130}});
   return {.contentGroup = content,
@@ -142,6 +150,11 @@ BattleResultLayout BuildBattleResult(Node& root) {
           .gameWin = gameWin,
           .gameFail = gameFail,
           .continueText = AddContinueText(content)};
+}
+
+void AskToGoOn(const BattleResultLayout& layout) {
+  const bool onSheet = layout.gameWin.root.IsActive() || layout.gameFail.root.IsActive();
+  layout.continueText.At(0, onSheet ? kSheetY + kContinueOnSheetY : kContinueY).Show();
 }
 
 Animator& AddHeart(const BattleResultLayout& layout) {

@@ -52,6 +52,8 @@ struct BattleResultLayout {
 };
 
 BattleResultLayout BuildBattleResult(Node& root);
+// Shows the prompt to go on: on the sheet of a finished run, else under the rewards.
+void AskToGoOn(const BattleResultLayout& layout);
 // Appends a heart to the row. Its trigger is "explode".
 Animator& AddHeart(const BattleResultLayout& layout);
 // Centres the row for that many hearts, and puts an empty one behind each.

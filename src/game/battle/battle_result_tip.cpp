@@ -58,7 +58,7 @@ Routine BattleResultTip::BattleResultCoroutine(BattleOutcome outcome) {
   Open(outcome.result);
   co_await Seconds(0.5f);
   co_await ShowRunProgress(ViewManager::Instance()->lastPropertyData(), outcome);
-  ui_.continueText.Show();
+  AskToGoOn(ui_);
   inputEnable_ = true;
   co_await Until([this] { return !battleResultIsPlaying_; });
 }
