@@ -274,6 +274,51 @@ TEST(Houses, FoldAwayWhenTheRulesCloseThem) {
   EXPECT_FALSE(game.Find("Houses/Content").IsShown());
 }
 
+// Folded away, a house leaves its button over the preparation screen: three teammates with all their equipment, the
+// numbers on each piece at four digits, and everything on the screen that can be clicked keep clear of it.
+TEST(Houses, FoldAwayClearOfEverythingOnTheScreen) {
+  const auto card = [](int itemID) {
+    return SlotAnimPiece{.itemID = itemID, .itemAmount = 1, .life = 9999, .attack = 9999};
+  };
+  ViewData record{.turn = 4, .playerMoney = 7, .heartNum = 4, .level = 3, .refreshPrice = 1, .winProgress = 3};
+  for (int stand = 0; stand < 3; ++stand) {
+    record.teammatesAnim.push_back(
+        {.fighterID = 102 + stand, .site = true, .life = 9, .attack = 4, .baseIndex = stand});
+    record.playerEquipSlotsAnim.insert(record.playerEquipSlotsAnim.end(), {card(1001), card(2001)});
+  }
+  record.playerBagSlotsAnim = {card(3001), {}, {}, {}, {}, {}};
+  record.marketSlotsAnim = {card(1001), card(2001)};
+  for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    TestGame game({.language = language});
+    game.StartStory();
+    ViewManager::Instance()->TransferReply({record});
+    game.PlayRecords();
+    Enter(game, Reply::EnterMoneyHouse);
+    const Node& button = game.Find("Houses/HideOrShow");
+    EXPECT_TRUE(button.ScreenBounds().Intersection(game.Find("Houses/Content/Panel").ScreenBounds()).Empty());
+    game.ClickOn("Houses/HideOrShow");
+    game.Wait(1);
+    game.Screenshot(fmt::format("house_folded_{}", language == Language::English ? "en" : "zh"));
+
+    const Rect folded = button.ScreenBounds();
+    EXPECT_EQ(folded.Intersection(game.GetEngine().GetScene().ScreenRect()), folded);
+    int clickable = 0;
+    const auto look = [&](const auto& self, const Node& node) -> void {
+      if (!node.IsShown() || &node == &button) return;
+      const bool mark = node.Name() == "Attack" || node.Name() == "Life";
+      if (mark || node.Get<SlotUI>() || node.Get<Button>() || node.Get<HitArea>()) {
+        ++clickable;
+        EXPECT_TRUE(folded.Intersection(node.ScreenBounds()).Empty()) << node.Parent()->Name() << "/" << node.Name();
+      }
+      for (const Node* child : node.Children()) self(self, *child);
+    };
+    look(look, game.GetEngine().World());
+    look(look, game.GetEngine().Overlay());
+    EXPECT_GE(clickable, 6 + 1 + 2 + 3);
+    EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+  }
+}
+
 TEST(Houses, SurviveTheEndOfATurnButNotOfARun) {
   TestGame game;
   game.StartStory();

@@ -9,6 +9,9 @@ namespace {
 // The room is its backdrop at three quarters of the canvas.
 constexpr Vec2 kRoomSize = kCanvasSize * 0.75f;
 constexpr float kTalkX = 760;
+// While the house is folded away, its button stays on the strip under the teammates' equipment, clear of it.
+constexpr Vec2 kFoldButtonAt{0, -1008};
+constexpr Vec2 kFoldButtonSize{400, 110};
 
 Node& AddRoom(Node& window, std::string name, Sprite backdrop) {
   return AddBox(window, std::move(name), {.size = kRoomSize}).With<Image>(backdrop).Hide();
@@ -99,7 +102,7 @@ HouseLayout BuildHouseLayout(Node& root) {
   const std::array options{AddOption(window, 0, ButtonStyle::Jade), AddOption(window, 1, ButtonStyle::Jade),
                            AddOption(window, 2, ButtonStyle::Paper)};
 
-  const FoldButton hideOrShowBt(root, {0, -970});
+  const FoldButton hideOrShowBt(root, kFoldButtonAt, kFoldButtonSize);
   hideOrShowBt.GetNode().Hide();
   return {content, window,  moneyHouse,  gambleHouse, *window.Find("Die")->GetInChildren<Image>(),
           bubble,  options, hideOrShowBt};

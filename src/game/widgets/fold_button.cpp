@@ -13,8 +13,8 @@ constexpr const char* kIconShow = "ui/icon_eye_open";
 
 }  // namespace
 
-FoldButton::FoldButton(Node& parent, Vec2 at)
-    : button_(AddButton(parent, "HideOrShow", {at, {420, 160}}, {kHideKey, kIconHide})) {}
+FoldButton::FoldButton(Node& parent, Vec2 at, Vec2 size)
+    : button_(AddButton(parent, "HideOrShow", {at, size}, {kHideKey, kIconHide})) {}
 
 void FoldButton::SetPanelShown(bool shown) const {
   GetNode().Get<GeneralButton>()->SetIcon(shown ? kIconHide : kIconShow);
