@@ -453,6 +453,72 @@ TEST_F(Preparation, AGrownBagKeepsItsColumnsAndEveryTextFits) {
   }
 }
 
+// In each stretch of the top bar, what is drawn there (the ink of each text, each picture, the experience bar) keeps
+// a gap from the rest and from the rules between the stretches, in both languages and with the widest numbers.
+TEST_F(Preparation, TheTopBarKeepsRoomAroundEveryCounter) {
+  // Eight pixels of the window at its smallest size.
+  constexpr float kGap = 24;
+  struct Drawn {
+    std::string what;
+    Rect rect;
+  };
+  const auto ink = [](const Label& label) {
+    const Rect box = label.GetNode().ScreenBounds();
+    float from = box.max.x, to = box.min.x;
+    for (const PlacedCharacter& placed : label.Layout().characters) {
+      from = std::min(from, box.min.x + placed.x);
+      to = std::max(to, box.min.x + placed.x + placed.advance);
+    }
+    return Rect{{from, box.min.y}, {to, box.max.y}};
+  };
+  const auto drawnIn = [&](const Node& section) {
+    std::vector<Drawn> drawn;
+    const auto look = [&](const auto& self, const Node& node) -> void {
+      if (!node.IsShown()) return;
+      if (const Label* label = node.Get<Label>(); label && !label->Text().empty()) {
+        drawn.push_back({label->Text(), ink(*label)});
+      } else if (node.Name() == "Experience" || (node.Get<Image>() && node.Name() != "Rule")) {
+        drawn.push_back({node.Name(), node.ScreenBounds()});
+        if (node.Name() == "Experience") return;
+      }
+      for (const Node* child : node.Children()) self(self, *child);
+    };
+    for (const Node* child : section.Children()) look(look, *child);
+    return drawn;
+  };
+  ViewData widest = FullScreen();
+  widest.playerMoney = widest.moneyNextTurn = Settings::playerMoneyMax;
+  // The last win ends the run, and the screen never shows it.
+  widest.winProgress = Settings::winGoal - 1;
+  widest.turn = 99;
+  ViewData twoDigits = FullScreen();
+  twoDigits.playerMoney = twoDigits.moneyNextTurn = 10;
+  ViewData topLevel = FullScreen();
+  topLevel.level = Settings::levelUpExpList.size() + 1;
+  for (const Language language : {Language::ChineseSimplified, Language::English}) {
+    LocalizationManager::Instance()->SwitchLanguage(language);
+    for (const ViewData& record : {twoDigits, widest, topLevel}) {
+      Show(record);
+      Wait(1);
+      Screenshot(fmt::format("top_bar_{}_{}_{}", language == Language::English ? "en" : "zh", record.playerMoney,
+                             record.level));
+      for (const char* name : {"Wins", "Day", "Money", "Level"}) {
+        const Rect section = Part(std::string("TopBar/") + name).ScreenBounds();
+        const std::vector<Drawn> drawn = drawnIn(Part(std::string("TopBar/") + name));
+        for (auto one = drawn.begin(); one != drawn.end(); ++one) {
+          SCOPED_TRACE(fmt::format("{}: {}", name, one->what));
+          EXPECT_GE(one->rect.min.x, section.min.x + kGap);
+          EXPECT_LE(one->rect.max.x, section.max.x - kGap);
+          for (auto other = std::next(one); other != drawn.end(); ++other) {
+            const float apart = std::max(other->rect.min.x - one->rect.max.x, one->rect.min.x - other->rect.max.x);
+            EXPECT_GE(apart, kGap) << other->what;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Preparation, ASaleThrowsCoinsThatLeaveWithTheScreen) {
   const auto coins = [&] {
     return std::ranges::count_if(Find("Effects/Coin").Parent()->Children(),

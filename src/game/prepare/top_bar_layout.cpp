@@ -13,6 +13,8 @@ constexpr Vec2 kBarSize{3790, 176};
 constexpr Vec2 kIconSize{112, 112};
 constexpr float kHeartsWidth = 540;
 constexpr float kHeartPitch = 108;
+// The middle of the experience bar in its stretch.
+constexpr Vec2 kBarAt{101, 0};
 
 // A stretch of the bar that explains itself under the pointer. Its content is placed from its middle.
 Node& AddSection(Node& bar, std::string name, float fromX, float toX, int tipKey) {
@@ -36,24 +38,26 @@ TopBarLayout BuildTopBar(Node& root) {
   Node& bar = root.Add("TopBar").Docked(kTop).At(0, -16).Sized(kBarSize).With<EmptyUI>();
   bar.Attach<Image>("ui/panel_paper").Sliced(64, 0.75f);
 
+  // Each stretch keeps its widest content (a hundred coins with a hundred to come, "等级" and its number) a gap
+  // from its neighbours and from the rules between the stretches, in both languages.
   Node& team = AddSection(bar, "Team", -1880, -1130, text::kTeamTip);
-  Node& hearts = AddSection(bar, "Hearts", -1130, -520, text::kHeartsTip);
+  Node& hearts = AddSection(bar, "Hearts", -1130, -540, text::kHeartsTip);
 
-  Node& wins = AddSection(bar, "Wins", -520, -140, text::kWinsTip);
-  AddPicture(wins, "ui/win", {{-105, 0}, kIconSize});
-  AddLabel(wins, {{110, -6}, {120, 100}}, theme::kBodyText, theme::kSoftInk)
+  Node& wins = AddSection(bar, "Wins", -540, -180, text::kWinsTip);
+  AddPicture(wins, "ui/win", {{-100, 0}, kIconSize});
+  AddLabel(wins, {{114, -6}, {110, 100}}, theme::kBodyText, theme::kSoftInk)
       .Aligned(kLeft)
       .SetText("/" + std::to_string(Settings::winGoal));
 
-  Node& day = AddSection(bar, "Day", -140, 200, text::kDayTip);
-  AddText(day, text::kDay, {{-70, -6}, {140, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
+  Node& day = AddSection(bar, "Day", -180, 140, text::kDayTip);
+  AddText(day, text::kDay, {{-71, -6}, {130, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
 
-  Node& money = AddSection(bar, "Money", 200, 640, text::kMoneyTip);
-  AddPicture(money, "ui/coin", {{-120, 0}, kIconSize});
+  Node& money = AddSection(bar, "Money", 140, 620, text::kMoneyTip);
+  AddPicture(money, "ui/coin", {{-156, 0}, kIconSize});
 
-  Node& level = AddSection(bar, "Level", 640, 1210, text::kLevelTip);
-  AddText(level, text::kLevel, {{-215, -6}, {110, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
-  Node& levelUpBar = AddBox(level, "Experience", {{90, 0}, {330, 76}});
+  Node& level = AddSection(bar, "Level", 620, 1210, text::kLevelTip);
+  AddText(level, text::kLevel, {{-214, -6}, {110, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kRight);
+  Node& levelUpBar = AddBox(level, "Experience", {kBarAt, {316, 76}});
   levelUpBar.Attach<Image>("ui/bar_track").Sliced(28);
   Node& fill = levelUpBar.Add("Fill").Anchored({0, 0}, {0, 1});
   fill.Attach<Image>("ui/bar_fill").Sliced(28).Tinted(theme::kJade);
@@ -62,15 +66,15 @@ TopBarLayout BuildTopBar(Node& root) {
       .userHead = AddHead(team, {{-285, 0}, {164, 164}}),
       .userNameText = AddLabel(team, {{85, 0}, {540, 110}}, theme::kButtonText).Bold().Aligned(kLeft).Literal(),
       .heartsParent = hearts.Add("HeartIcons"),
-      .progressText = AddNumber(wins, {{0, 0}, {100, 120}}),
-      .turnText = AddNumber(day, {{65, 0}, {110, 120}}),
-      .playerMoneyText = AddNumber(money, {{0, 0}, {124, 120}}),
-      .moneyNextTurnText = AddLabel(money, {{146, -6}, {140, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
-      .levelText = AddNumber(level, {{-120, 0}, {70, 120}}),
+      .progressText = AddNumber(wins, {{8, 0}, {100, 120}}),
+      .turnText = AddNumber(day, {{70, 0}, {110, 120}}),
+      .playerMoneyText = AddNumber(money, {{-12, 0}, {124, 120}}),
+      .moneyNextTurnText = AddLabel(money, {{144, -6}, {140, 100}}, theme::kBodyText, theme::kSoftInk).Aligned(kLeft),
+      .levelText = AddNumber(level, {{-108, 0}, {70, 120}}),
       .levelUpBar = levelUpBar,
       .levelUpProgressBar = fill,
-      .levelUpProgressText = OverPicture(AddLabel(levelUpBar, {.size = {300, 76}}, theme::kSmallText)).Bold(),
-      .topLevelMark = AddText(level, text::kTopLevel, {{90, 0}, {330, 100}}, theme::kBodyText, theme::kJade).GetNode(),
+      .levelUpProgressText = OverPicture(AddLabel(levelUpBar, {.size = {290, 76}}, theme::kSmallText)).Bold(),
+      .topLevelMark = AddText(level, text::kTopLevel, {kBarAt, {316, 100}}, theme::kBodyText, theme::kJade).GetNode(),
       .catalogueBt = AddBarButton(bar, "OpenCatalogue", {{1385, -4}, {320, 132}}, text::kCatalogue, "ui/icon_catalogue",
                                   text::kCatalogueTip),
       .menuBt = AddBarButton(bar, "OpenMenu", {{1710, -4}, {310, 132}}, text::kMenu, "ui/icon_menu", text::kMenuTip)};
