@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/audio/mixer.h"
 #include "engine/widgets/image.h"
 #include "game/prepare/help_page_ui.h"
@@ -496,6 +498,22 @@ TEST(Catalogue, ListsTheCardsOfTheRunsSitesByLevelAndScrollsToTheLast) {
   }
   EXPECT_THAT(listed, testing::UnorderedElementsAreArray(expected));
   EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
+
+  // The legend explains only marks that some card of the grid carries.
+  std::set<std::string> onCards;
+  const auto collect = [&](const auto& self, const Node& node) -> void {
+    if (!node.IsShown()) return;
+    if (const Image* image = node.Get<Image>()) onCards.insert(image->GetSprite().Name());
+    for (const Node* child : node.Children()) self(self, *child);
+  };
+  for (int level = 0; level <= 6; ++level) collect(collect, game.Find(fmt::format("Catalogue/Level{}/Slots", level)));
+  std::vector<std::string> explained;
+  for (const Node* entry : game.Find("Catalogue/Legend").Children()) {
+    explained.push_back(entry->GetInChildren<Image>()->GetSprite().Name());
+  }
+  EXPECT_THAT(explained, ElementsAre("ui/mark_not_for_sale"));
+  for (const std::string& mark : explained) EXPECT_TRUE(onCards.contains(mark)) << mark;
+  game.Screenshot("catalogue");
 
   game.Scroll(game.Find("Catalogue/View"), -100);
   game.Click(*last);

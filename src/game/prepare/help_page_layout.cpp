@@ -3,9 +3,7 @@
 #include "engine/widgets/arranger.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/scrollbar.h"
-#include "game/services/display_texts.h"
 #include "game/widgets/slot_ui.h"
-#include "game/widgets/tool_tip_ui.h"
 
 namespace lantern::game {
 namespace {
@@ -50,12 +48,9 @@ HelpPageLayout BuildHelpPage(Node& root) {
   return {dialog.root, dialog.close, scroll, rows, legend};
 }
 
-void HelpPageLayout::ShowLegend(const std::vector<Site>& runSites) const {
+void HelpPageLayout::ShowLegend(bool notForSaleShown) const {
   for (Node* entry : legend.Children()) entry->Destroy();
-  for (const Site site : runSites) {
-    if (site != Site::None) AddLegendEntry(legend, ToolTipUI::GetSiteEmblem(site), Enums::GetSiteText(site));
-  }
-  AddLegendEntry(legend, "ui/mark_not_for_sale", LocalText(kNotForSaleKey));
+  if (notForSaleShown) AddLegendEntry(legend, "ui/mark_not_for_sale", LocalText(kNotForSaleKey));
 }
 
 LevelRowLayout BuildLevelRow(Node& root) {

@@ -18,8 +18,9 @@ struct HelpPageLayout {
   Node& rows;
   Node& legend;
 
-  // The run's sites and the mark on the cards, at the foot of the page.
-  void ShowLegend(const std::vector<Site>& runSites) const;
+  // At the foot of the page, what the marks on the cards mean: of the marks a catalogue slot can carry, those that
+  // some card of the page shows.
+  void ShowLegend(bool notForSaleShown) const;
 };
 
 struct LevelRowLayout {

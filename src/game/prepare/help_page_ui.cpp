@@ -48,6 +48,13 @@ void LevelItemData::SetLevelData(int level, const std::vector<Site>& sites) {
   GetNode().SetActive(!itemSlots_.empty());
 }
 
+bool LevelItemData::ShowsNotForSale() const {
+  return std::ranges::any_of(itemSlots_, [](const SlotUI* slot) {
+    const ItemDetails* item = ResourceManager::Instance()->GetItemDetails(slot->itemID);
+    return item && !item->isShopItem;
+  });
+}
+
 HelpPageUI::HelpPageUI() {
   for (int level = kCharacterLevel; level <= kTopLevel; ++level) {
     levelItemDatas_.push_back(&ui_.rows.Add(fmt::format("Level{}", level)).Attach<LevelItemData>());
@@ -64,7 +71,7 @@ void HelpPageUI::OpenHelpPage(const std::vector<Site>& sites) {
   DropSelection();
   int level = kCharacterLevel;
   for (LevelItemData* row : levelItemDatas_) row->SetLevelData(level++, sites);
-  ui_.ShowLegend(sites);
+  ui_.ShowLegend(std::ranges::any_of(levelItemDatas_, &LevelItemData::ShowsNotForSale));
   ui_.scroll.ScrollTo(0);
   ui_.content.Show();
 }

@@ -14,6 +14,8 @@ class SlotUI;
 class LevelItemData : public Component {
  public:
   void SetLevelData(int level, const std::vector<Site>& sites);
+  // Whether a card of the row carries the not-for-sale mark.
+  bool ShowsNotForSale() const;
 
  private:
   LevelRowLayout ui_ = BuildLevelRow(GetNode());
