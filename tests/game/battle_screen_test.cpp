@@ -341,14 +341,18 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
 // one of a run it lies on the run's sheet, and so hides nothing that the sheet does not.
 TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
   const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); };
-  for (const auto& [hearts, language] : {std::pair(3, Language::English), {0, Language::ChineseSimplified}}) {
-    SCOPED_TRACE(fmt::format("{} hearts", hearts));
+  for (const auto& [hearts, language] : {std::pair(3, Language::English),
+                                         {0, Language::English},
+                                         {3, Language::ChineseSimplified},
+                                         {0, Language::ChineseSimplified}}) {
+    const std::string tag = fmt::format("{}_{}", hearts, language == Language::English ? "en" : "zh");
+    SCOPED_TRACE(tag);
     Battle game({.language = language});
     game.Begin();
     game.Finish(hearts > 0 ? 1 : -1, {0, 1, 3, 2, 1, 5}, {0, hearts, 3, 2, 3, 7});
     ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
     game.Wait(0.5f);
-    game.Screenshot(fmt::format("result_continue_{}", hearts));
+    game.Screenshot("result_continue_" + tag);
     const Rect prompt = game.Find("BattleResult/Continue").Children().at(0)->ScreenBounds();
     for (const char* above : {"BattleResult/Counters", "BattleResult/Level", "BattleResult/Money"}) {
       if (game.Find(above).IsShown()) {
@@ -357,6 +361,7 @@ TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
     }
     if (hearts == 0) {
       const Rect sheet = game.Find("GameFail/Sheet").ScreenBounds();
+      EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
       EXPECT_EQ(sheet.Intersection(prompt), prompt);
       continue;
     }
