@@ -32,7 +32,8 @@ template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::OneLine);
 
 // Reads what can be read of a damaged record: a field whose value is malformed keeps its value in `defaults`, and the
-// fault is added to `faults`. Throws `DataError` when the text is not the JSON of an object.
+// fault is added to `faults`, as is each key that names no field. Throws `DataError` when the text is not the JSON of
+// an object.
 template <class T>
 T SalvageJson(std::string_view text, T defaults, std::vector<std::string>& faults);
 

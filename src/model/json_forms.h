@@ -46,6 +46,11 @@ class JsonReader {
         faults.emplace_back(error.what());
       }
     });
+    for (const auto& entry : json.items()) {
+      if (std::count(T::kFieldNames.begin(), T::kFieldNames.end(), entry.key()) == 0) {
+        faults.push_back(fmt::format("{} has no field \"{}\"", T::kRecordName, entry.key()));
+      }
+    }
     return record;
   }
 

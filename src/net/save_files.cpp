@@ -67,7 +67,8 @@ struct Reading {
 };
 
 // A file as it was written reads as it always has. Of a damaged one, every value that can be read is kept and the
-// others take their defaults; its faults go to `log`, with whether no record could be read at all.
+// others take their defaults; its faults go to `log`, with whether no record could be read at all. A key that names no
+// field is a fault too: it may be a field's own key with a character changed, and that field's value would go.
 template <class T>
 Reading<T> ReadSave(const std::string& path, const T& defaults, auto log) {
   const std::optional<std::string> text = ReadWholeFile(path);
@@ -77,12 +78,11 @@ Reading<T> ReadSave(const std::string& path, const T& defaults, auto log) {
     if (there) log(fmt::format("{}: cannot be read", path), true);
     return {.whole = !there};
   }
-  try {
-    return {FromJson<T>(*text)};
-  } catch (const DataError&) {
-  }
   std::vector<std::string> faults;
   try {
+    T record = SalvageJson(*text, T{}, faults);
+    if (faults.empty()) return {std::move(record)};
+    faults.clear();
     Reading<T> reading{SalvageJson(*text, defaults, faults), false};
     for (const std::string& fault : faults) log(fmt::format("{}: {}", path, fault), false);
     return reading;

@@ -19,6 +19,7 @@ namespace lantern::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -233,6 +234,20 @@ TEST_F(StoreLogin, AnUnreadableFileAndACancelledLoginAreNoLogin) {
   }
   Press("TitlePage/LogIn");
   EXPECT_TRUE(AsksForLogin());
+}
+
+TEST_F(StoreLogin, ADamagedFileIsKeptBesideBeforeALoginWritesOverIt) {
+  const std::string damaged = R"({"name":"小飞","uniontId":)";
+  WriteBytes(LoginFile(), damaged);
+  Launch();
+  ASSERT_TRUE(AsksForLogin());
+  Press("TitlePage/LogIn");
+  EXPECT_EQ(ReadBytes(LoginFile()), R"({"name":"小飞","uniontId":"u1"})");
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(LoginFile().parent_path())) {
+    if (entry.path().filename().string().starts_with("tapData.sav.damaged-")) kept.push_back(ReadBytes(entry.path()));
+  }
+  EXPECT_THAT(kept, ElementsAre(damaged));
 }
 
 TEST_F(StoreLogin, SteamLeavesTheStoreAlone) {

@@ -130,14 +130,16 @@ TEST_F(SaveFilesTest, OfSettingsThatParseEveryWellFormedValueIsKept) {
   }
 }
 
-// What a wrong value, flipped bits, a tail of garbage or a cut leave.
-const std::string kDamagedSettings[] = {
-    R"({"finishTutorial":true,"language":"Klingon","finishStoryList":[true]})",
-    R"({"finishTutorial":true,"language":10,"finishStoryList":[trwe]})",
-    R"({"finishTutorial":true,"language":10,"finishStoryList":[true]}`)",
-    R"({"finishTutorial":true,"language":10,"fini)",
-    "null",
-    "",
+// What a wrong value, flipped bits in a value or a key, a tail of garbage or a cut leave, and whether the finished
+// tutorial still reads.
+const std::pair<std::string, bool> kDamagedSettings[] = {
+    {R"({"finishTutorial":true,"language":"Klingon","finishStoryList":[true]})", true},
+    {R"({"finishTutorial":true,"language":10,"finishStoryLisd":[true]})", true},
+    {R"({"finishTutorial":true,"language":10,"finishStoryList":[trwe]})", false},
+    {R"({"finishTutorial":true,"language":10,"finishStoryList":[true]}`)", false},
+    {R"({"finishTutorial":true,"language":10,"fini)", false},
+    {"null", false},
+    {"", false},
 };
 
 // Copies kept beside `file`, by name.
@@ -152,10 +154,10 @@ std::map<std::string, std::string> KeptBeside(const std::filesystem::path& file)
 
 TEST_F(SaveFilesTest, ADamagedSettingsFileIsKeptBesideBeforeAnythingWritesOverIt) {
   std::vector<std::string> keptBefore;
-  for (const std::string& damaged : kDamagedSettings) {
+  for (const auto& [damaged, tutorialRead] : kDamagedSettings) {
     WriteBytes(File("settings.sav"), damaged);
     net::SaveFiles saves = Start();
-    EXPECT_EQ(saves.userSettings.finishTutorial, damaged.starts_with(R"({"finishTutorial":true,"language":"K)"));
+    EXPECT_EQ(saves.userSettings.finishTutorial, tutorialRead) << damaged;
     EXPECT_EQ(ReadBytes(File("settings.sav")), damaged);
 
     saves.ChangeBattleSpeed(2);
@@ -183,6 +185,7 @@ TEST_F(SaveFilesTest, AUserWhoseIdentifierReadsIsKeptAndTheDamagedFileBesideIt) 
        UserData{.uid = "u1", .userName = "Wen", .headIconIndex = 4}},
       {R"({"uid":"u1","userName":7,"score":30,"registerTime":null,"tempScore":1.5})",
        UserData{.uid = "u1", .score = 30}},
+      {R"({"uid":"u1","userNaMe":"Wen","score":30})", UserData{.uid = "u1", .score = 30}},
       {R"({"uid":"","userName":"Wen","score":30})", std::nullopt},
       {R"({"uid":5,"userName":"Wen","score":30})", std::nullopt},
       {R"({"userName":"Wen","score":30})", std::nullopt},

@@ -75,6 +75,7 @@ void TapTapVerify::LogOut() {
 
 bool TapTapVerify::ReadTapData() {
   tapData_.reset();
+  keepFile_ = false;
   const std::optional<std::string> text = net::ReadWholeFile(path_);
   if (!text) return false;
   LogInfo("UserDataPath: {}", path_);
@@ -82,16 +83,20 @@ bool TapTapVerify::ReadTapData() {
     tapData_ = FromJson<TapData>(*text);
   } catch (const DataError& error) {
     LogWarning("{}: {}", path_, error.what());
+    keepFile_ = true;
   }
   return ExistTapData();
 }
 
-void TapTapVerify::SaveTapData() const {
-  if (tapData_) net::ReplaceWholeFile(path_, ToJson(*tapData_));
+void TapTapVerify::SaveTapData() {
+  if (!tapData_ || (keepFile_ && !net::KeepBeside(path_))) return;
+  keepFile_ = false;
+  net::ReplaceWholeFile(path_, ToJson(*tapData_));
 }
 
 void TapTapVerify::ClearTapData() {
   tapData_.reset();
+  keepFile_ = false;
   net::RemoveFile(path_);
 }
 

@@ -35,7 +35,8 @@ class TapTapVerify : public Singleton<TapTapVerify> {
 
   // False when the file is missing or unreadable, which leaves no login.
   bool ReadTapData();
-  void SaveTapData() const;
+  // Keeps an unreadable file beside before it writes over it, and does not write when that fails.
+  void SaveTapData();
   // Forgets the login and its file. Nothing calls it; a logout keeps the file.
   void ClearTapData();
   bool ExistTapData() const { return tapData_.has_value(); }
@@ -53,6 +54,7 @@ class TapTapVerify : public Singleton<TapTapVerify> {
   const StoreClient::Options options_;
   const std::string path_;
   std::optional<TapData> tapData_;
+  bool keepFile_ = false;  // The file on disk could not be read, and is still to be kept.
   Compliance valid_ = Compliance::Waiting;
 };
 
