@@ -17,11 +17,6 @@ std::optional<std::size_t> FirstCharacter(std::string_view text, utf8proc_int32_
   return static_cast<std::size_t>(size);
 }
 
-// What the name windows count as showing nothing, and control characters, which they cannot type.
-bool IsBlank(utf8proc_int32_t character) {
-  return ShowsNothingInAName(static_cast<char32_t>(character)) || utf8proc_category(character) == UTF8PROC_CATEGORY_CC;
-}
-
 }  // namespace
 
 bool IsUserName(std::string_view name) {
@@ -30,7 +25,7 @@ bool IsUserName(std::string_view name) {
     utf8proc_int32_t character = 0;
     const std::optional<std::size_t> size = FirstCharacter(name, character);
     if (!size || count == kUserNameLimit) return false;
-    blank = blank && IsBlank(character);
+    blank = blank && ShowsNothingInAName(static_cast<char32_t>(character));
     name.remove_prefix(*size);
   }
   return !blank;
