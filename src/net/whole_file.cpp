@@ -129,7 +129,10 @@ bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
 
 bool KeepBeside(const std::string& path) {
   std::error_code error;
-  if (!fs::exists(path, error)) return !error;
+  if (!fs::exists(path, error)) {
+    if (error) spdlog::error("Cannot keep {}: {}", path, error.message());
+    return !error;
+  }
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string kept = KeptName(path, attempt);
