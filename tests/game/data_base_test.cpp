@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/text/text_input.h"
+#include "engine/widgets/image.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
@@ -205,6 +206,10 @@ TEST(Database, ReplaysABattleAsTheLastOfARunAndComesBack) {
   game.Wait(8);
   game.Screenshot("replay");
   EXPECT_EQ(AwaitTutorialStep(game).tutorialID, kBattleLesson);
+  // Neither side is the player's, nor the last run's hero.
+  EXPECT_THAT(game.TextsOf(game.Find("Battle/UserBanner")), ElementsAre("Replayed team"));
+  EXPECT_EQ(game.Find("Battle/UserBanner/Head").Children().at(0)->Get<Image>()->GetSprite().Name(), "ui/icon_fight");
+  EXPECT_THAT(game.TextsOf(game.Find("Battle/EnemyBanner")), ElementsAre(testing::Not(IsEmpty())));
   while (AwaitTutorialStep(game).tutorialID != kResultLesson) DoTutorialStep(game);
   const int result = Dispatcher().cloudHandler()->counters.lastBattleResult;
   const std::string heading = Enums::GetBattleResultText(result);
