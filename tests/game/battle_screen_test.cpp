@@ -10,6 +10,7 @@
 #include "game/services/client_manager.h"
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
+#include "game/stage/fighter_control.h"
 #include "game/stage/pool_manager.h"
 #include "game/stage/view_manager.h"
 #include "game/widgets/slot_ui.h"
@@ -337,8 +338,9 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
   game.Screenshot("result_counting_end");
 }
 
-// The prompt to go on comes last, over the two teams' panels. After a battle it hides no card of either; after the last
-// one of a run it lies on the run's sheet, and so hides nothing that the sheet does not.
+// The prompt to go on comes last, under the rewards. After a battle it hides no card of either team's panel and, like
+// the rewards, none of the numbers of the figures on the stage; after the last one of a run it lies on the run's
+// sheet, and so hides nothing that the sheet does not.
 TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
   const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); };
   for (const auto& [hearts, language] : {std::pair(3, Language::English),
@@ -364,6 +366,18 @@ TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
       EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
       EXPECT_EQ(sheet.Intersection(prompt), prompt);
       continue;
+    }
+    // The figures on the stage behind keep their numbers in sight too.
+    const std::vector<Rect> badges = FighterControl::Instance()->BadgeBounds();
+    ASSERT_EQ(badges.size(), 5);
+    const std::vector<std::pair<std::string, Rect>> parts{
+        {"the prompt", prompt},
+        {"the level", game.Find("BattleResult/Level").ScreenBounds()},
+        {"the money", game.Find("BattleResult/Money").ScreenBounds()}};
+    for (const auto& [part, bounds] : parts) {
+      for (const Rect& numbers : badges) {
+        EXPECT_FALSE(overlap(bounds, numbers)) << part << " over the numbers at x " << numbers.min.x;
+      }
     }
     int cards = 0;
     const auto look = [&](const auto& self, const Node& node) -> void {

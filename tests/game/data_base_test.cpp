@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/text/text_input.h"
+#include "engine/widgets/image.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+constexpr int kBattleLesson = 9;
 constexpr int kResultLesson = 11;
 
 CommandDispatcher& Dispatcher() { return CommandCenter::Instance()->Dispatcher(); }
@@ -193,7 +195,8 @@ TEST(Database, RescoresWithANoticeForEachOfItsBattles) {
 }
 
 // A replay is fought by fresh rules, whose side has no hearts yet: the result tells of a run that ends, as at the end
-// of the last heart, with the lesson of the result during the tutorial. There is no run to end, so it then goes back.
+// of the last heart. During the tutorial, a replay of first-turn teams teaches as a run's first battle does, at its
+// start and at its result. There is no run to end, so it then goes back.
 TEST(Database, ReplaysABattleAsTheLastOfARunAndComesBack) {
   Archive game({.finishTutorial = false});
   ClientManager::Instance()->Saves().ChangeBattleSpeed(3);
@@ -202,7 +205,12 @@ TEST(Database, ReplaysABattleAsTheLastOfARunAndComesBack) {
   game.Push("Replay");
   game.Wait(8);
   game.Screenshot("replay");
-  EXPECT_EQ(AwaitTutorialStep(game).tutorialID, kResultLesson);
+  EXPECT_EQ(AwaitTutorialStep(game).tutorialID, kBattleLesson);
+  // Neither side is the player's, nor the last run's hero.
+  EXPECT_THAT(game.TextsOf(game.Find("Battle/UserBanner")), ElementsAre("Replayed team"));
+  EXPECT_EQ(game.Find("Battle/UserBanner/Head").Children().at(0)->Get<Image>()->GetSprite().Name(), "ui/icon_fight");
+  EXPECT_THAT(game.TextsOf(game.Find("Battle/EnemyBanner")), ElementsAre(testing::Not(IsEmpty())));
+  while (AwaitTutorialStep(game).tutorialID != kResultLesson) DoTutorialStep(game);
   const int result = Dispatcher().cloudHandler()->counters.lastBattleResult;
   const std::string heading = Enums::GetBattleResultText(result);
   EXPECT_THAT(game.TextsOf(game.Find("BattleResult")), ElementsAre(heading, "0", "/ 10"));

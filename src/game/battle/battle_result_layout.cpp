@@ -14,13 +14,18 @@ constexpr int kRunWonTitle = 111000004;
 constexpr int kRunLostTitle = 111000005;
 constexpr int kLevelCaption = 100000033;
 
-// From the top: the heading, the counters, the rewards and the prompt to go on, all above the cards of the two teams'
-// panels, whose numbers stay in sight. A finished run shows its sheet in place of the rewards, with the prompt on it.
+// From the top: the heading, the counters, the rewards and the prompt to go on, all above the numbers of the figures
+// on the stage and the cards of the two teams' panels, which stay in sight. A finished run shows its sheet in place of
+// the rewards, with the prompt on it.
 constexpr float kPanelWidth = 1760;
-constexpr float kHeadingY = 680;
-constexpr float kCountersY = 50;
-constexpr float kRewardsY = -330;
-constexpr float kContinueY = -540;
+constexpr float kHeadingY = 700;
+constexpr float kHeadingScale = 0.85f;
+constexpr float kCountersY = 165;
+constexpr float kCountersHeight = 440;
+constexpr float kRewardsY = -185;
+constexpr float kRewardsHeight = 224;
+constexpr float kContinueY = -370;
+constexpr Vec2 kContinueSize{1100, 110};
 constexpr Vec2 kSheetSize{2300, 600};
 constexpr float kSheetY = -505;
 constexpr float kContinueOnSheetY = -220;
@@ -47,7 +52,7 @@ ParticleStyle StarBurst() {
 }
 
 ResultHeading AddHeading(Node& parent) {
-  Node& root = parent.Add("Heading").At(0, kHeadingY);
+  Node& root = parent.Add("Heading").At(0, kHeadingY).Scaled(kHeadingScale);
   Graphic& rays = AddSunburst(root, {0, 40}, 1000, theme::kGold);
   Node& stars = root.Add("Stars").With<ParticleEmitter>(StarBurst());
   Node& body = root.Add("Body").With<PopIn>(1.7f, 1.f, 0.22f);
@@ -80,7 +85,7 @@ Node& AddHeartRow(Node& parent, std::string name) {
 }
 
 LevelRow AddLevelRow(Node& parent) {
-  Node& root = AddPoppingPanel(parent, "Level", {{-230, kRewardsY}, {1300, 250}});
+  Node& root = AddPoppingPanel(parent, "Level", {{-230, kRewardsY}, {1300, kRewardsHeight}});
   AddPicture(root, "ui/exp", {{-510, 0}, {130, 130}});
   AddText(root, kLevelCaption, {{-315, 0}, {210, 110}}, theme::kButtonText, theme::kSand).Aligned(kLeft);
   Label& level = AddLabel(root, {{-145, 0}, {110, 110}}, theme::kButtonText, theme::kPaper).Bold().Aligned(kLeft);
@@ -122,8 +127,9 @@ FinishPanel AddFinishPanel(Node& parent, bool win) {
 
 Node& AddContinueText(Node& parent) {
   Node& node = parent.Add("Continue").At(0, kContinueY);
-  AddPanel(node, PanelStyle::Plate, {.size = {1100, 130}}).Tinted(theme::kCover.WithAlpha(0.85f));
-  Node& text = OverPicture(AddText(node, kContinueText, {.size = {1000, 110}}, theme::kButtonText)).GetNode();
+  AddPanel(node, PanelStyle::Plate, {.size = kContinueSize}).Tinted(theme::kCover.WithAlpha(0.85f));
+  Node& text =
+      OverPicture(AddText(node, kContinueText, {.size = kContinueSize - Vec2(100, 16)}, theme::kButtonText)).GetNode();
   node.Attach<Animator>().Idle(Clip().Alpha(text, {{0, 1}, {0.8f, 0.5f}, {1.6f, 1}}).Loop());
   return node;
 }
@@ -135,8 +141,8 @@ BattleResultLayout BuildBattleResult(Node& root) {
   const FinishPanel gameWin = AddFinishPanel(content, true);
   const FinishPanel gameFail = AddFinishPanel(content, false);
   const ResultHeading heading = AddHeading(content);
-  Node& counters = AddPoppingPanel(content, "Counters", {{0, kCountersY}, {kPanelWidth, 470}});
-  Node& money = AddPoppingPanel(content, "Money", {{660, kRewardsY}, {440, 250}});
+  Node& counters = AddPoppingPanel(content, "Counters", {{0, kCountersY}, {kPanelWidth, kCountersHeight}});
+  Node& money = AddPoppingPanel(content, "Money", {{660, kRewardsY}, {440, kRewardsHeight}});
   AddPicture(money, "ui/coin", {{-85, 0}, {130, 130}});
   return {.contentGroup = content,
           .heading = heading,

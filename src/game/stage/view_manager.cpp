@@ -3,7 +3,6 @@
 #include "game/battle/battle_start_ui.h"
 #include "game/battle/battle_ui.h"
 #include "game/prepare/select_item_ui.h"
-#include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/event_handler.h"
 #include "game/shell/scene_manager.h"
@@ -95,8 +94,7 @@ Routine ViewManager::StageBattleStart(const ViewData& viewData) {
   CameraManager::Instance()->ZoomOut();
   co_await Seconds(2.2f);
 
-  const bool firstOfRun = viewData.turn == 1 && CampaignManager::Instance()->campaignIsOn();  // and no replay
-  if (firstOfRun && !ClientManager::Instance()->userSettings().finishTutorial) {
+  if (viewData.turn == 1 && !ClientManager::Instance()->userSettings().finishTutorial) {
     TutorialUI::Instance()->PlayTutorial(kFirstBattleTutorialStep);
     co_await Until([] { return !TutorialUI::Instance()->tutorialIsPlaying(); });
   }
