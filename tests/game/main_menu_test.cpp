@@ -274,8 +274,8 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
   EXPECT_THAT(game.Texts("MainMenu/User"), ElementsAre("Old", "Score 20"));
 
   game.Choose("MainMenu/EditName");
-  game.Type("提灯shit人0123456789abc");
-  EXPECT_EQ(TypedName(), "提灯shit人012345678");
+  game.Type("提灯🏮shit人0123456789abc");
+  EXPECT_EQ(TypedName(), "提灯shit人012345678") << "the lantern, which the typeface cannot draw, counts for nothing";
   servers.StopServer();
   game.PressKey(Key::Enter);
   EXPECT_TRUE(game.Shown("NameWindow"));

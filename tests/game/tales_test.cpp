@@ -162,7 +162,7 @@ class NameWindowTest : public testing::Test {
 };
 
 TEST_F(NameWindowTest, StaysOpenAndSaysWhyUntilTheUserIsMade) {
-  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u200B ", "blank"}}) {
+  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u200B\u3164 ", "blank"}}) {
     SCOPED_TRACE(name);
     Submit(name);
     ExpectRefusal(reason);

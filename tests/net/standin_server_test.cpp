@@ -224,13 +224,15 @@ TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
   ASSERT_TRUE(wen_.Register("Wen"));
   const std::string uid = wen_.saves.GetUid();
   const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
-  for (const auto& [name, taken] : std::initializer_list<std::pair<std::string, bool>>{{"", false},
-                                                                                       {"   ", false},
-                                                                                       {"\t\u3000\u00a0", false},
-                                                                                       {sixteen, true},
-                                                                                       {sixteen + "x", false},
-                                                                                       {" a ", true},
-                                                                                       {"bad\xff", false}}) {
+  for (const auto& [name, taken] :
+       std::initializer_list<std::pair<std::string, bool>>{{"", false},
+                                                           {"   ", false},
+                                                           {"\t\u3000\u00a0", false},
+                                                           {"\u200b\u3164\u2800\x01", false},
+                                                           {sixteen, true},
+                                                           {sixteen + "x", false},
+                                                           {" a ", true},
+                                                           {"bad\xff", false}}) {
     auto newcomer = RawSocket::Connect(servers_.Port());
     newcomer->SendFrame("NewUser%" + name + "%");
     EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;

@@ -111,6 +111,8 @@ float Font::Advance(char32_t code) {
   return entry->second;
 }
 
+bool Font::Draws(char32_t code) const { return TTF_GlyphIsProvided32(measuring_.get(), code) != 0; }
+
 GlyphBitmap Font::RasterizeIn(int lane, char32_t code, int size, int outline) {
   TTF_Font* font = lanes_[lane].get();
   TTF_SetFontOutline(font, 0);

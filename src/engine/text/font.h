@@ -28,6 +28,8 @@ class Font {
 
   // How far the pen moves past `code`, in ems.
   float Advance(char32_t code);
+  // Whether the file has a glyph for `code`; without one, a box stands in its place.
+  bool Draws(char32_t code) const;
 
   // The glyph with an em of `size` pixels, grown on every side by `outline` pixels. Empty for a blank.
   GlyphBitmap Rasterize(char32_t code, int size, int outline) { return RasterizeIn(0, code, size, outline); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_input.h"
 #include "engine/text/utf8.h"
 #include "engine/widgets/image.h"
@@ -12,13 +14,19 @@
 
 namespace lantern::game {
 
-// Cuts what is typed or pasted into the TextInput on its node to a number of characters. Attach the input first.
+// Cuts what is typed or pasted into the TextInput on its node to a number of characters, and leaves out the
+// characters that the game's typeface cannot draw (emoji, for one), which every board would show as boxes. Attach the
+// input first.
 class InputExamine : public Component {
  public:
   explicit InputExamine(int characterLimit) {
     TextInput& input = *GetNode().Get<TextInput>();
-    input.OnChange([&input, limit = static_cast<size_t>(characterLimit)](const std::string& text) {
-      if (CountCharacters(text) > limit) input.SetText(FirstCharacters(text, limit));
+    Font& face = GetEngine().GetFonts().Face(false);
+    input.OnChange([&input, &face, limit = static_cast<size_t>(characterLimit)](const std::string& text) {
+      std::u32string characters = DecodeUtf8(text);
+      std::erase_if(characters, [&face](char32_t character) { return !face.Draws(character); });
+      if (characters.size() > limit) characters.resize(limit);
+      if (std::string shown = EncodeUtf8(characters); shown != text) input.SetText(shown);
     });
   }
 };
