@@ -31,7 +31,8 @@ EventNoteUI::Layout EventNoteUI::BuildLayout(Node& root) {
   cover.Attach<Image>("ui/notebook_cover").Hittable();
   AddText(cover, kCoverTitleKey, {{35, 345}, {420, 90}}, theme::kBodyText, theme::kSoftInk);
   Label& headline = AddLabel(cover, {{35, 225}, {420, 150}}, theme::kTitleText).Bold();
-  const FoldButton hideShowBt(cover, {0, -640});
+  // On the waves at the foot of the cover, clear of the first teammate and its numbers below.
+  const FoldButton hideShowBt(cover, {0, -400});
   Button& closeBt = AddPictureButton(cover, "Close", {{-350, 520}, {150, 150}}, "ui/close");
 
   Animator& noteAnim =
