@@ -23,6 +23,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -265,8 +266,8 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
     EXPECT_TRUE(game.Shown("NameWindow"));
     EXPECT_THAT(game.Texts("NameWindow"), Contains(HasSubstr(reason)));
   }
-  game.ClickOn("NameWindow/Input");
   game.Type("x");
+  EXPECT_THAT(TypedName(), EndsWith("x")) << "the keys go back to the name after a refusal";
   EXPECT_THAT(game.Texts("NameWindow"), Not(Contains(HasSubstr("blank")))) << "the line goes with the next key";
   game.Choose("NameWindow/Close");
   ClientManager::Instance()->Server().UpdateUserData();

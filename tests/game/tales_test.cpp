@@ -19,6 +19,7 @@ namespace lantern::test {
 namespace {
 
 using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -167,6 +168,9 @@ TEST_F(NameWindowTest, StaysOpenAndSaysWhyUntilTheUserIsMade) {
     Submit(name);
     ExpectRefusal(reason);
   }
+  game_.Type("z");
+  EXPECT_THAT(game_.Find("OpeningStory/Input").Get<TextInput>()->Text(), EndsWith("z"))
+      << "the keys go back to the name after a refusal";
   game_.Screenshot("name_window");
   servers_.StopServer();
   Submit("Wen");

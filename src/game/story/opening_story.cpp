@@ -99,6 +99,7 @@ bool OpeningStory::Register() {
   // A failed connection has made its own noise.
   if (!server.TryConnect()) {
     ui_.nameWindow.refusal.SetText(LocalText(kRegistrationFailedText));
+    ui_.nameWindow.nameInput.Focus();
     return false;
   }
   if (!server.NewUserData(name)) {
@@ -109,8 +110,10 @@ bool OpeningStory::Register() {
   return true;
 }
 
+// The start button took the keys; they go back to the name, to be mended.
 void OpeningStory::Refuse(int reasonKey) {
   ui_.nameWindow.refusal.SetText(LocalText(reasonKey));
+  ui_.nameWindow.nameInput.Focus();
   PlaySound(SoundName::Error);
 }
 
