@@ -32,7 +32,7 @@ void EditNameUI::FinishEdit() {
   ClientManager& client = *ClientManager::Instance();
   const std::string name = nameInputField_.Text();
   if (const NameFault fault = ExamineName(name, client.Server().WordFilter()); fault != NameFault::None) {
-    refusal_.SetText(LocalText(fault == NameFault::Blank ? kNameBlank : kNameRefused));
+    refusal_.SetText(LocalText(RefusalTextOf(fault)));
     nameInputField_.Focus();  // The confirm button took the keys; they go back to the name, to be mended.
     PlaySound(SoundName::Error);
     return;

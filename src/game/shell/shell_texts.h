@@ -51,8 +51,6 @@ inline constexpr int kRank = 120000401;
 inline constexpr int kName = 120000402;
 inline constexpr int kChangeName = 120000404;
 inline constexpr int kNamePrompt = 120000405;
-inline constexpr int kNameRefused = 120000406;
 inline constexpr int kConfirm = 120000407;
-inline constexpr int kNameBlank = 120000408;
 
 }  // namespace lantern::game::shell_text

@@ -10,9 +10,7 @@
 namespace lantern::game {
 namespace {
 
-constexpr int kNameRefusedText = 130001023;
 constexpr int kRegistrationFailedText = 130001024;
-constexpr int kBlankNameText = 130001025;
 
 constexpr float kFadeSeconds = 1;
 // For each character, beyond the time it takes to type.
@@ -93,7 +91,7 @@ bool OpeningStory::Register() {
   net::ServerClient& server = ClientManager::Instance()->Server();
   const std::string name = ui_.nameWindow.nameInput.Text();
   if (const NameFault fault = ExamineName(name, server.WordFilter()); fault != NameFault::None) {
-    Refuse(fault == NameFault::Blank ? kBlankNameText : kNameRefusedText);
+    Refuse(RefusalTextOf(fault));
     return false;
   }
   // A failed connection has made its own noise.

@@ -42,6 +42,9 @@ inline NameFault ExamineName(std::string_view name, const net::SensitiveWords& f
   return splits ? NameFault::Separator : NameFault::None;
 }
 
+// The key of the line that tells the player why a name is refused.
+constexpr int RefusalTextOf(NameFault fault) { return fault == NameFault::Blank ? 120000408 : 120000406; }
+
 // The framed field, named "Input", in which a user name is typed.
 inline TextInput& AddNameInput(Node& parent, Vec2 at) {
   Node& box = parent.Add("Input").At(at).Sized(1200, 160);
