@@ -31,11 +31,14 @@ T FromJson(std::string_view text);
 template <class T>
 std::string ToJson(const T& value, JsonStyle style = JsonStyle::OneLine);
 
-// Reads what can be read of a damaged record: a field whose value is malformed keeps its value in `defaults`, and the
-// fault is added to `faults`, as is each key that names no field. Throws `DataError` when the text is not the JSON of
-// an object.
+// Reads what can be read of a damaged record. A field whose value is malformed keeps its value in `defaults`; an entry
+// of a list that is malformed or null costs that entry only, and takes the first entry of the same list in `blanks`
+// (the empty value when that list is empty). Of a text cut short or garbled, every value completed before the damage
+// is kept, with the whole entries of a list that it cuts; a number that the text ends in may be cut and is not kept.
+// A byte that is not UTF-8, or a control character, reads as U+FFFD. Each fault is added to `faults`, as is each key
+// that names no field. Throws `DataError` when not even the start of an object can be read.
 template <class T>
-T SalvageJson(std::string_view text, T defaults, std::vector<std::string>& faults);
+T SalvageJson(std::string_view text, T defaults, const T& blanks, std::vector<std::string>& faults);
 
 // Reads a hand-edited file, where a key that names no field is a typing error. Throws `DataError`, naming the file.
 template <class T>

@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "model/fields.h"
@@ -15,6 +16,11 @@
 
 namespace lantern {
 namespace detail {
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
 
 // Reads a JSON value into a field of any type that the records use.
 class JsonReader {
@@ -30,8 +36,8 @@ class JsonReader {
   }
 
   template <Record T>
-  static T Salvage(std::string_view text, T record, std::vector<std::string>& faults) {
-    const Json json = ParseText(text);
+  static T Salvage(std::string_view text, T record, const T& blanks, std::vector<std::string>& faults) {
+    const Json json = SalvageText(text, faults);
     Expect(json.is_object(), "an object");
     const JsonReader reader(UnknownKeys::Skip);
     record.ForEachField([&](std::string_view name, auto& field) {
@@ -40,7 +46,12 @@ class JsonReader {
       // A fault deep in a list may come after some of it has been read.
       auto value = field;
       try {
-        reader.ReadAt(name, *entry, value);
+        if constexpr (kIsList<decltype(value)>) {
+          if (entry->is_null()) return;
+          reader.ReadEntries(name, *entry, value, BlankEntry(blanks, name, value), faults);
+        } else {
+          reader.ReadAt(name, *entry, value);
+        }
         field = std::move(value);
       } catch (const DataError& error) {
         faults.emplace_back(error.what());
@@ -58,6 +69,9 @@ class JsonReader {
   explicit JsonReader(UnknownKeys unknownKeys) : unknownKeys_(unknownKeys) {}
 
   static Json ParseText(std::string_view text);
+  // The text as JSON when it is whole; else what it holds up to its first fault, which goes to `faults`, and then
+  // throws `DataError` when that is not even the start of an object.
+  static Json SalvageText(std::string_view text, std::vector<std::string>& faults);
   static void Expect(bool holds, std::string_view what);
 
   static void Read(const Json& json, bool& value);
@@ -90,6 +104,37 @@ class JsonReader {
       ReadAt(list.size(), entry, value);
       list.push_back(std::move(value));
     }
+  }
+
+  // Like the list reader, but an entry that is malformed, or null, costs that entry only: it becomes `blank`.
+  template <class T>
+  void ReadEntries(std::string_view name, const Json& json, std::vector<T>& list, const T& blank,
+                   std::vector<std::string>& faults) const {
+    if (!json.is_array()) throw DataError(fmt::format("{}: expected a list", name));
+    list.clear();
+    list.reserve(json.size());
+    for (const Json& entry : json) {
+      T value{};
+      try {
+        Read(entry, value);
+      } catch (const DataError& error) {
+        faults.push_back(fmt::format("{}: {}: {}", name, list.size(), error.what()));
+        value = blank;
+      }
+      list.push_back(std::move(value));
+    }
+  }
+
+  // The first entry of the list of that name in `blanks`, or an empty value when it has none.
+  template <Record R, class T>
+  static T BlankEntry(const R& blanks, std::string_view name, const std::vector<T>&) {
+    T blank{};
+    blanks.ForEachField([&](std::string_view field, const auto& list) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(list)>, std::vector<T>>) {
+        if (field == name && !list.empty()) blank = list.front();
+      }
+    });
+    return blank;
   }
 
   template <class T>
@@ -207,8 +252,8 @@ T FromJson(std::string_view text) {
 }
 
 template <class T>
-T SalvageJson(std::string_view text, T defaults, std::vector<std::string>& faults) {
-  return detail::JsonReader::Salvage(text, std::move(defaults), faults);
+T SalvageJson(std::string_view text, T defaults, const T& blanks, std::vector<std::string>& faults) {
+  return detail::JsonReader::Salvage(text, std::move(defaults), blanks, faults);
 }
 
 template <class T>

@@ -33,6 +33,9 @@ constexpr Range<float> kDecibels{-80, 20};
 constexpr int kFrameRates[] = {30, 60};
 constexpr Language kLanguages[] = {Language::Chinese, Language::English, Language::ChineseSimplified};
 
+// What a malformed entry of a story list reads as: a story not played.
+const UserSettings kUnplayedStory{.finishStoryList = {false}, .finishStoryHardLevelList = {kNoHardLevel}};
+
 template <class T, std::size_t N>
 T KeepListed(const T (&allowed)[N], T value, T otherwise) {
   return std::count(allowed, allowed + N, value) > 0 ? value : otherwise;
@@ -67,10 +70,11 @@ struct Reading {
 };
 
 // A file as it was written reads as it always has. Of a damaged one, every value that can be read is kept and the
-// others take their defaults; its faults go to `log`, with whether no record could be read at all. A key that names no
-// field is a fault too: it may be a field's own key with a character changed, and that field's value would go.
+// others take their defaults, and a malformed entry of a list takes its entry in `blanks`; its faults go to `log`, with
+// whether no record could be read at all. A key that names no field is a fault too: it may be a field's own key with a
+// character changed, and that field's value would go.
 template <class T>
-Reading<T> ReadSave(const std::string& path, const T& defaults, auto log) {
+Reading<T> ReadSave(const std::string& path, const T& defaults, const T& blanks, auto log) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) {
     std::error_code error;
@@ -80,10 +84,10 @@ Reading<T> ReadSave(const std::string& path, const T& defaults, auto log) {
   }
   std::vector<std::string> faults;
   try {
-    T record = SalvageJson(*text, T{}, faults);
+    T record = SalvageJson(*text, T{}, blanks, faults);
     if (faults.empty()) return {std::move(record)};
     faults.clear();
-    Reading<T> reading{SalvageJson(*text, defaults, faults), false};
+    Reading<T> reading{SalvageJson(*text, defaults, blanks, faults), false};
     for (const std::string& fault : faults) log(fmt::format("{}: {}", path, fault), false);
     return reading;
   } catch (const DataError& error) {
@@ -112,7 +116,7 @@ bool SaveFiles::ReadUserData() {
   const std::string path = jsonFolder + kUserFile;
   if (std::error_code error; std::filesystem::exists(path, error)) spdlog::info("UserDataPath: {}", path);
   Reading<UserData> reading =
-      ReadSave<UserData>(path, {}, [](const std::string& fault, bool) { spdlog::warn("{}", fault); });
+      ReadSave<UserData>(path, {}, {}, [](const std::string& fault, bool) { spdlog::warn("{}", fault); });
   // Without its identifier a record is no account: every score would go nowhere.
   if (reading.record && reading.record->uid.empty()) {
     spdlog::warn("{}: the user has no identifier", path);
@@ -144,7 +148,7 @@ int SaveFiles::GetUserHeadIconIndex() const {
 bool SaveFiles::ReadSettingsData() {
   // "True" when no settings could be read.
   Reading<UserSettings> reading = ReadSave(
-      jsonFolder + kSettingsFile, defaults_,
+      jsonFolder + kSettingsFile, defaults_, kUnplayedStory,
       [](const std::string& fault, bool missing) { spdlog::warn("{} {}", fault, missing ? "True" : "False"); });
   keepSettingsFile_ = !reading.whole;
   userSettings = reading.record.value_or(defaults_);

@@ -35,7 +35,8 @@ class SaveFiles {
   int GetUserHeadIconIndex() const;
 
   // False when the file is missing or no settings can be read from it, which leaves the defaults. Of a damaged file
-  // every value that reads is kept; one that does not, or is out of its range, takes its default.
+  // every value that reads is kept; one that does not, or is out of its range, takes its default, and a malformed
+  // entry of a story list is a story not played.
   bool ReadSettingsData();
   // Neither save writes over a file that was not read whole before it has kept that file beside (`KeepBeside`), and
   // neither writes when that fails.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -96,6 +97,30 @@ TEST(Json, ABrokenFileIsNamedWithItsFault) {
            {R"([{"lvel": 1}])", R"(has no field "lvel")"}}) {
     test::WriteBytes(folder.Path() / "ItemData.json", text);
     EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(fault)));
+  }
+}
+
+TEST(Json, OfABrokenTextEachBrokenPieceReadsAsOneReplacementAndTheRestStays) {
+  constexpr char kMark[] = "\uFFFD";
+  const std::pair<std::string, std::string> names[] = {
+      {"\xC3\xA9\xFF", "\u00E9" + std::string(kMark)},
+      {"\xF0\x9F\x98", kMark},  // cut short
+      {"\xF0\x9F\x98\x80\xF0\x9F", "\U0001F600" + std::string(kMark)},
+      {"\xED\xA0\x80", fmt::format("{0}{0}{0}", kMark)},                // a surrogate
+      {"\xE0\x80\xAF\xC0\xAF", fmt::format("{0}{0}{0}{0}{0}", kMark)},  // long forms
+      {"\xF4\x90\x80\x80\xF5", fmt::format("{0}{0}{0}{0}{0}", kMark)},  // past U+10FFFF
+      {"\x80\xBF"
+       "a",
+       fmt::format("{0}{0}a", kMark)},
+      {"a\tb\n", fmt::format("a{0}b{0}", kMark)},
+      {"\\\"\x01\\\\", fmt::format("\"{}\\", kMark)},
+  };
+  for (const auto& [broken, read] : names) {
+    std::vector<std::string> faults;
+    const std::string text = fmt::format(R"({{"uid":"u1","userName":"{}","score":30}})", broken);
+    EXPECT_EQ(SalvageJson<UserData>(text, {}, {}, faults), (UserData{.uid = "u1", .userName = read, .score = 30}))
+        << text;
+    EXPECT_FALSE(faults.empty()) << text;
   }
 }
 

@@ -16,13 +16,21 @@
 #include <random>
 #include <thread>
 
+#include "model/json.h"
 #include "net/whole_file.h"
 #include "support/files.h"
 
-namespace lantern::test {
+namespace lantern {
+
+// A failure shows the records as they are stored.
+void PrintTo(const UserSettings& settings, std::ostream* out) { *out << ToJson(settings); }
+void PrintTo(const UserData& user, std::ostream* out) { *out << ToJson(user); }
+
+namespace test {
 namespace {
 
 using testing::ElementsAre;
+using std::string_literals::operator""s;
 
 constexpr Language kDefaultLanguage = Language::ChineseSimplified;
 
@@ -112,8 +120,19 @@ TEST_F(SaveFilesTest, OfSettingsThatParseEveryWellFormedValueIsKept) {
       {"resolutionPresetIndex", R"("1")", [&](UserSettings& s) { s.resolutionPresetIndex = 3; }},
       {"itemAnimSpeed", "{}", [&](UserSettings& s) { s.itemAnimSpeed = 1; }},
       {"musicVolume", "true", [&](UserSettings& s) { s.musicVolume = 0; }},
-      {"finishStoryList", "[true,1,true]", [&](UserSettings& s) { s.finishStoryList.clear(); }},
+      {"finishStoryList", "{}", [&](UserSettings& s) { s.finishStoryList.clear(); }},
       {"finishStoryHardLevelList", "7", [&](UserSettings& s) { s.finishStoryHardLevelList.clear(); }},
+      // A malformed entry costs that entry only, and is a story not played.
+      {"finishStoryList", R"([1,false,true])", [&](UserSettings& s) { s.finishStoryList[0] = false; }},
+      {"finishStoryList", R"(["x",false,null])",
+       [&](UserSettings& s) {
+         s.finishStoryList = {false, false, false};
+       }},
+      {"finishStoryHardLevelList", R"([1,null,-1])", [&](UserSettings& s) { s.finishStoryHardLevelList[1] = -1; }},
+      {"finishStoryHardLevelList", R"([[1],0.5,-1])",
+       [&](UserSettings& s) {
+         s.finishStoryHardLevelList = {-1, -1, -1};
+       }},
       {"rate", "60.5", [&](UserSettings& s) { s.rate = 0; }},
   };
   for (const auto& [key, value, toDefault] : malformed) {
@@ -130,16 +149,39 @@ TEST_F(SaveFilesTest, OfSettingsThatParseEveryWellFormedValueIsKept) {
   }
 }
 
-// What a wrong value, flipped bits in a value or a key, a tail of garbage or a cut leave, and whether the finished
-// tutorial still reads.
-const std::pair<std::string, bool> kDamagedSettings[] = {
-    {R"({"finishTutorial":true,"language":"Klingon","finishStoryList":[true]})", true},
-    {R"({"finishTutorial":true,"language":10,"finishStoryLisd":[true]})", true},
-    {R"({"finishTutorial":true,"language":10,"finishStoryList":[trwe]})", false},
-    {R"({"finishTutorial":true,"language":10,"finishStoryList":[true]}`)", false},
-    {R"({"finishTutorial":true,"language":10,"fini)", false},
-    {"null", false},
-    {"", false},
+// What a wrong value, flipped bits in a value or a key, a tail of garbage, a cut or garbage leave: the settings that
+// still read, over the defaults, or nothing when no settings can be read at all.
+const std::pair<std::string, std::optional<std::string>> kDamagedSettings[] = {
+    {R"({"finishTutorial":true,"language":"Klingon","finishStoryList":[true]})",
+     R"({"finishTutorial":true,"finishStoryList":[true]})"},
+    {R"({"finishTutorial":true,"language":10,"finishStoryLisd":[true]})", R"({"finishTutorial":true,"language":10})"},
+    {R"({"finishTutorial":true,"language":10,"finishStoryList":[trwe]})",
+     R"({"finishTutorial":true,"language":10,"finishStoryList":[]})"},
+    {R"({"finishTutorial":true,"language":10,"finishStoryList":[true]}`)",
+     R"({"finishTutorial":true,"language":10,"finishStoryList":[true]})"},
+    // Cut short: a list keeps its whole entries, and a number at the very end may have lost digits.
+    {R"({"finishTutorial":true,"language":10,"fini)", R"({"finishTutorial":true,"language":10})"},
+    {R"({"finishTutorial":true,"finishStoryList":[true,false,tr)",
+     R"({"finishTutorial":true,"finishStoryList":[true,false]})"},
+    {R"({"finishTutorial":true,"finishStoryHardLevelList":[1,0)",
+     R"({"finishTutorial":true,"finishStoryHardLevelList":[1]})"},
+    {R"({"finishTutorial":true,"musicVolume":-1)", R"({"finishTutorial":true})"},
+    {R"({"finishTutorial":true,"musicVolume":-10,)", R"({"finishTutorial":true,"musicVolume":-10})"},
+    {"{", "{}"},
+    // A malformed or null entry is a story not played, and the others stay.
+    {R"({"finishStoryList":[true,"x",true],"finishStoryHardLevelList":[1,null,0]})",
+     R"({"finishStoryList":[true,false,true],"finishStoryHardLevelList":[1,-1,0]})"},
+    {R"({"finishStoryList":[null,true],"finishStoryHardLevelList":[0,"1",{}]})",
+     R"({"finishStoryList":[false,true],"finishStoryHardLevelList":[0,-1,-1]})"},
+    // Garbage.
+    {R"({"finishTutorial":true,"rate":1e999,"displayQuality":2})", R"({"finishTutorial":true})"},
+    {R"({"resolutionPresetIndex":99999999999999999999,"displayQuality":2})", R"({"displayQuality":2})"},
+    {R"({"finishTutorial":true,"finishStoryList":)" + std::string(100'000, '['),
+     R"({"finishTutorial":true,"finishStoryList":[false]})"},
+    {R"([{"finishTutorial":true}])", std::nullopt},
+    {std::string("\x7F\x45LF\x02\x01\x01\0\xFF\xD8{", 11), std::nullopt},
+    {"null", std::nullopt},
+    {"", std::nullopt},
 };
 
 // Copies kept beside `file`, by name.
@@ -154,10 +196,13 @@ std::map<std::string, std::string> KeptBeside(const std::filesystem::path& file)
 
 TEST_F(SaveFilesTest, ADamagedSettingsFileIsKeptBesideBeforeAnythingWritesOverIt) {
   std::vector<std::string> keptBefore;
-  for (const auto& [damaged, tutorialRead] : kDamagedSettings) {
+  for (const auto& [damaged, read] : kDamagedSettings) {
     WriteBytes(File("settings.sav"), damaged);
     net::SaveFiles saves = Start();
-    EXPECT_EQ(saves.userSettings.finishTutorial, tutorialRead) << damaged;
+    nlohmann::json reads = nlohmann::json::parse(ToJson(defaults_));
+    reads.update(nlohmann::json::parse(read.value_or("{}")));
+    EXPECT_EQ(saves.userSettings, FromJson<UserSettings>(reads.dump())) << damaged;
+    EXPECT_EQ(saves.ReadSettingsData(), read.has_value()) << damaged;
     EXPECT_EQ(ReadBytes(File("settings.sav")), damaged);
 
     saves.ChangeBattleSpeed(2);
@@ -189,8 +234,28 @@ TEST_F(SaveFilesTest, AUserWhoseIdentifierReadsIsKeptAndTheDamagedFileBesideIt) 
       {R"({"uid":"","userName":"Wen","score":30})", std::nullopt},
       {R"({"uid":5,"userName":"Wen","score":30})", std::nullopt},
       {R"({"userName":"Wen","score":30})", std::nullopt},
-      {R"({"uid":"u1","userName":"Wen","sc)", std::nullopt},
+      // Cut short at several places after the identifier, or garbled: what was read before stays.
+      {R"({"uid":"u1")", UserData{.uid = "u1"}},
+      {R"({"uid":"u1","userName":"W)", UserData{.uid = "u1"}},
+      {R"({"uid":"u1","userName":"Wen","sc)", UserData{.uid = "u1", .userName = "Wen"}},
+      {R"({"uid":"u1","userName":"Wen","score":3)", UserData{.uid = "u1", .userName = "Wen"}},
+      {R"({"uid":"u1","userName":"Wen","score":30,"tempScore":5,"registerTime":"2024-01-31T23:59:59","headIconIndex":4)",
+       UserData{.uid = "u1", .userName = "Wen", .score = 30, .tempScore = 5, .registerTime = "2024-01-31T23:59:59"}},
+      {R"({"uid":"u1","userName":"Wen","score":30,})", UserData{.uid = "u1", .userName = "Wen", .score = 30}},
+      {"{\"uid\":\"u1\",\"userName\":\"Wen\",\"score\":30}\0\xFF\xFE"s,
+       UserData{.uid = "u1", .userName = "Wen", .score = 30}},
+      // A byte that is not UTF-8, or a raw control character, in a name reads as a replacement character.
+      {"{\"uid\":\"u1\",\"userName\":\"W\xFFn\",\"score\":30}",
+       UserData{.uid = "u1", .userName = "W\uFFFDn", .score = 30}},
+      {"{\"uid\":\"u1\",\"userName\":\"\xE6\x96\x87\xE6\x96\",\"score\":30}",
+       UserData{.uid = "u1", .userName = "\u6587\uFFFD", .score = 30}},
+      {"{\"uid\":\"u1\",\"userName\":\"W\x01n\",\"score\":30}",
+       UserData{.uid = "u1", .userName = "W\uFFFDn", .score = 30}},
+      {R"({"uid":"u)", std::nullopt},
+      {R"({"uid")", std::nullopt},
+      {"{", std::nullopt},
       {"[]", std::nullopt},
+      {R"([{"uid":"u1"}])", std::nullopt},
   };
   for (const auto& [damaged, user] : files) {
     TempFolder folder;
@@ -366,4 +431,5 @@ TEST_F(SaveFilesTest, TheClearSwitchesForgetForGood) {
 }
 
 }  // namespace
-}  // namespace lantern::test
+}  // namespace test
+}  // namespace lantern
