@@ -1,12 +1,33 @@
 #include "engine/system.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/error.h"
 #include "engine/log.h"
 #include "engine/render/sdl_ptr.h"
 
 namespace lantern::engine {
+namespace {
+
+// An empty or relative folder in the environment is one that is not set.
+std::optional<std::filesystem::path> FolderFrom(const char* value) {
+  if (value == nullptr || *value != '/') return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+// The home of the environment, else the one that the user database gives.
+std::optional<std::filesystem::path> HomeFolder() {
+  if (auto home = FolderFrom(std::getenv("HOME"))) return home;
+  const passwd* user = getpwuid(getuid());
+  return user ? FolderFrom(user->pw_dir) : std::nullopt;
+}
+
+}  // namespace
 
 Locale SystemLocale() {
   const SdlPtr<SDL_Locale> preferred(SDL_GetPreferredLocales());
@@ -15,9 +36,9 @@ Locale SystemLocale() {
 }
 
 std::string UserDataFolder(const std::string& application) {
-  const SdlPtr<char> folder(SDL_GetPrefPath(nullptr, application.c_str()));
-  if (!folder) throw StartError(fmt::format("No folder for saved games: {}", SDL_GetError()));
-  return std::filesystem::path(folder.get()).parent_path();
+  if (auto data = FolderFrom(std::getenv("XDG_DATA_HOME"))) return (*data / application).lexically_normal();
+  if (auto home = HomeFolder()) return (*home / ".local/share" / application).lexically_normal();
+  throw StartError("No folder for saved games: HOME is not set, and the user database names no home");
 }
 
 std::string DefaultAssetFolder() {

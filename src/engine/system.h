@@ -12,7 +12,9 @@ struct Locale {
 // The player's first choice of language.
 Locale SystemLocale();
 
-// The folder, made when missing, in which `application` keeps this user's files. Throws StartError when there is none.
+// The folder in which `application` keeps this user's files: in XDG_DATA_HOME, else in ~/.local/share, the home being
+// HOME or, when that is empty, the user database's. Nothing is made here, so a home where no folder can be made is no
+// failure until something is written there. Throws StartError when neither names a home.
 std::string UserDataFolder(const std::string& application);
 
 // The "assets" folder beside the folder that holds the running program.

@@ -8,13 +8,17 @@
 namespace lantern::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 // The script behind ./play, with a shell in the game's place.
 class LocalServerTest : public testing::Test {
  protected:
-  ShellResult Play(const std::string& game, const std::string& arguments = "--config config.json") {
+  // `environment` comes before the script, as in "HOME= ", and gives the data folder by default.
+  ShellResult Play(const std::string& game, const std::string& arguments = "--config config.json",
+                   std::string environment = "") {
     const std::string home = folder_.Path();
+    if (environment.empty()) environment = fmt::format("XDG_DATA_HOME='{}/my data' ", home);
     WriteBytes(home + "/config.json", fmt::format("{{\"connectServer\": true,\n\"serverPort\": {}}}", port_.Number()));
     WriteBytes(home + "/game", fmt::format(R"(
         ask() {{
@@ -24,9 +28,9 @@ class LocalServerTest : public testing::Test {
         }}
         {})",
                                            port_.Number(), game));
-    return Shell(fmt::format("cd '{0}'; XDG_DATA_HOME='{0}/my data' '{1}' '{2}' bash game {3}", home,
+    return Shell(fmt::format("cd '{0}'; {4}'{1}' '{2}' bash game {3}", home,
                              SourcePath("scripts/with-local-server").string(), BuildPath("bin/standin-server").string(),
-                             arguments));
+                             arguments, environment));
   }
 
   // Redis holds the lock for as long as it runs.
@@ -60,6 +64,30 @@ TEST_F(LocalServerTest, LeavesAnEndlessConfigurationToTheGame) {
   const ShellResult result = Play("echo the game opens with $4", "--config config.json --config /dev/zero");
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(result.output, HasSubstr("the game opens with /dev/zero"));
+}
+
+// A home that is empty or not set is found in the user database, as the game finds it; with none there the game opens
+// without a server, and nothing is made at the root.
+TEST_F(LocalServerTest, FindsTheHomeAsTheGameDoesAndOpensTheGameWithoutOne) {
+  const std::string home = folder_.Path();
+  const std::string database = home + "/bin/getent";
+  const std::string own = home + "/own home";
+  const std::string environment = fmt::format("unset XDG_DATA_HOME; PATH='{}/bin':\"$PATH\" ", home);
+  for (const char* noHome : {"HOME= ", "unset HOME; "}) {
+    WriteBytes(database, fmt::format("echo 'player:x:1000:1000::{}:/bin/sh'", own));
+    fs::permissions(database, fs::perms::owner_all);
+    ShellResult result = Play("echo the game opens", "--config config.json", environment + noHome);
+    EXPECT_EQ(result.status, 0) << noHome << result.output;
+    EXPECT_THAT(result.output, HasSubstr("the game opens")) << noHome;
+    EXPECT_TRUE(fs::exists(own + "/.local/share/lantern-road/server/lock")) << noHome << result.output;
+    fs::remove_all(own);
+
+    WriteBytes(database, "exit 2");
+    result = Play("echo the game opens", "--config config.json", environment + noHome);
+    EXPECT_EQ(result.status, 0) << noHome;
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr("no home folder"), HasSubstr("the game opens"))) << noHome;
+  }
+  EXPECT_FALSE(fs::exists("/.local/share/lantern-road/server"));
 }
 
 }  // namespace

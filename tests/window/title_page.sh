@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game with a home folder of its own, waits until it shows its title page, then asks it to close as a
 # window manager would. Fails when the page never comes, the exit is not clean, or the game logs an error.
-#   title_page.sh GAME        (on a display, such as the one xvfb-run gives)
+#   title_page.sh GAME [blocked]        (on a display, such as the one xvfb-run gives)
+# With "blocked", a file lies in the home where the save folder should be made: the game must start all the same, and
+# the only errors it may log are those of saves that fail.
 # LANTERN_GAME_PRELOAD, when set, is preloaded into the game alone.
 set -uo pipefail
 game=$1
@@ -10,6 +12,11 @@ readonly patience_tenths=600
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 log=$home/log
+allowed='^$'
+if [[ ${2:-} == blocked ]]; then
+  echo "a file where a folder should be" >"$home/.local"
+  allowed='error: Cannot write '
+fi
 
 HOME=$home ALSOFT_DRIVERS=null LD_PRELOAD=${LANTERN_GAME_PRELOAD:-} "$game" 2>"$log" &
 pid=$!
@@ -36,7 +43,7 @@ if ((status != 0)); then
   echo "The game exited with status $status" >&2
   failed=1
 fi
-if grep -qE '^[0-9:.]+ error: ' "$log"; then
+if grep -E '^[0-9:.]+ error: ' "$log" | grep -qvE "$allowed"; then
   echo "The game logged an error" >&2
   failed=1
 fi
