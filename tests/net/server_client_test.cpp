@@ -217,6 +217,37 @@ TEST(ServerClient, OnlyAWholeAndSoundReplyMakesOrReplacesTheUser) {
   EXPECT_EQ(known.SavedUser(), sent);
 }
 
+// Whatever the request, a server that mixes up its players never hands this one another's account.
+TEST(ServerClient, OnlyARegistrationTakesTheRecordOfAnotherUid) {
+  Parrot server;
+  Player known(server.Options(), "u1");
+  Player stranger(server.Options());
+  const std::optional<UserData> before = known.saves.userData;
+  const std::string fileBefore = ReadBytes(known.folder.Path() / "SAVE DATA/data.sav");
+  server.Answer(Payload("SendUserData%", R"({"uid":"u2","userName":"Lin","score":900})"));
+
+  const std::pair<std::string, std::function<void(net::ServerClient&)>> requests[] = {
+      {"refresh", [](auto& client) { client.UpdateUserData(); }},
+      {"rename", [](auto& client) { client.TryConnect() && client.EditUserName("Wen"); }},
+      {"rank", [](auto& client) { EXPECT_EQ(client.GetUserRank(), -1); }},
+      {"ranking", [](auto& client) { client.GetRankingList(); }},
+      {"version", [](auto& client) { client.CheckVersion(); }},
+  };
+  for (const auto& [name, request] : requests) {
+    request(known.client);
+    EXPECT_EQ(known.saves.userData, before) << name;
+    EXPECT_EQ(ReadBytes(known.folder.Path() / "SAVE DATA/data.sav"), fileBefore) << name;
+    request(stranger.client);
+    EXPECT_FALSE(stranger.saves.ExistUserData()) << name;
+    EXPECT_FALSE(stranger.SavedUser()) << name;
+  }
+
+  EXPECT_TRUE(stranger.Register("Lin"));
+  EXPECT_EQ(stranger.SavedUser()->uid, "u2");
+  EXPECT_TRUE(known.Register("Lin"));
+  EXPECT_EQ(known.SavedUser()->uid, "u2");
+}
+
 TEST(ServerClient, ABrokenRankingListLeavesTheLastOne) {
   Parrot server;
   Player player(server.Options());
