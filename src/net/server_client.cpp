@@ -65,8 +65,8 @@ bool ServerClient::Apply(const ServerReply& reply, UserReply users) {
   switch (reply.kind) {
     case MsgType::SendTeamData: SetTeamDataFromServer(DecodeTeam(reply.body)); break;
     case MsgType::GetRankingList: topUsers_ = FromJson<std::vector<UserData>>(reply.body); break;
-    case MsgType::GetUserRank: userRank_ = ParseInt(reply.body).value_or(0); break;
-    case MsgType::GetAddScore: addScoreAfterBattle_ = ParseInt(reply.body).value_or(0); break;
+    case MsgType::GetUserRank: userRank_ = ParseSaturatedInt(reply.body).value_or(0); break;
+    case MsgType::GetAddScore: addScoreAfterBattle_ = ParseSaturatedInt(reply.body).value_or(0); break;
     case MsgType::CheckVersion: isLatestVersion_ = reply.body == "True"; break;
     case MsgType::SendUserData: return TakeUser(reply.body, users);
     default: break;

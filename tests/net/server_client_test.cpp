@@ -119,10 +119,22 @@ TEST(ServerClient, ShowsANoticeForEachFailedConnectionButThePrefetchs) {
 TEST(ServerClient, ReadsSingleFrameAnswers) {
   Parrot server;
   Player player(server.Options(), "u1");
-  for (const auto& [field, number] : {std::pair{"12", 12}, {"", 0}, {"-3%9", -3}, {"12x", 0}, {"99999999999", 0}}) {
-    server.Answer(net::ToFrames(std::string("GetUserRank%") + field));
+  // A number past the ends of an int is held at the nearer end, so that no far place reads as the first.
+  const std::pair<std::string, int> answers[] = {{"12", 12},
+                                                 {"", 0},
+                                                 {"-3%9", -3},
+                                                 {"12x", 0},
+                                                 {"0", 0},
+                                                 {"-1", -1},
+                                                 {"2147483647", INT_MAX},
+                                                 {"-2147483648", INT_MIN},
+                                                 {"2147483648", INT_MAX},
+                                                 {"99999999999999999999999", INT_MAX},
+                                                 {"-2147483649", INT_MIN}};
+  for (const auto& [field, number] : answers) {
+    server.Answer(net::ToFrames("GetUserRank%" + field));
     EXPECT_EQ(player.client.GetUserRank(), number) << field;
-    server.Answer(net::ToFrames(std::string("GetAddScore%") + field));
+    server.Answer(net::ToFrames("GetAddScore%" + field));
     EXPECT_EQ(player.client.ReportBattleResult(1, 0), number) << field;
   }
   server.Answer(net::ToFrames("CheckVersion%True"));
