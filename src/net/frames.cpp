@@ -1,6 +1,7 @@
 #include "net/frames.h"
 
 #include <charconv>
+#include <limits>
 
 #include "net/little_endian.h"
 
@@ -13,6 +14,19 @@ constexpr std::size_t kHeaderSize = sizeof(std::int32_t);
 constexpr MsgType kReplyKinds[] = {MsgType::SendTeamData, MsgType::Finish,         MsgType::SendUserData,
                                    MsgType::GetUserRank,  MsgType::GetRankingList, MsgType::GetAddScore,
                                    MsgType::EditUserName, MsgType::CheckVersion};
+
+struct Parsed {
+  int value = 0;
+  std::errc error = std::errc::invalid_argument;
+};
+
+Parsed ParseWhole(std::string_view field) {
+  Parsed parsed;
+  const char* end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, parsed.value);
+  if (stop == end) parsed.error = error;
+  return parsed;
+}
 
 }  // namespace
 
@@ -54,11 +68,15 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
 }
 
 std::optional<int> ParseInt(std::string_view field) {
-  int value = 0;
-  const char* end = field.data() + field.size();
-  const auto [stop, error] = std::from_chars(field.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
+  const Parsed parsed = ParseWhole(field);
+  return parsed.error == std::errc() ? std::optional(parsed.value) : std::nullopt;
+}
+
+std::optional<int> ParseSaturatedInt(std::string_view field) {
+  using Limits = std::numeric_limits<int>;
+  const Parsed parsed = ParseWhole(field);
+  if (parsed.error == std::errc::result_out_of_range) return field.starts_with('-') ? Limits::min() : Limits::max();
+  return parsed.error == std::errc() ? std::optional(parsed.value) : std::nullopt;
 }
 
 std::string ToFrames(std::string_view message) {

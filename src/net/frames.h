@@ -42,6 +42,8 @@ MsgType GetMsgType(std::string_view packet);
 std::vector<std::string_view> SplitFields(std::string_view text);
 // Nothing unless the whole field is a decimal integer.
 std::optional<int> ParseInt(std::string_view field);
+// The same for a number that a server sends: one past either end of an int is held at that end.
+std::optional<int> ParseSaturatedInt(std::string_view field);
 
 // The message cut into frames. An empty message makes none.
 std::string ToFrames(std::string_view message);

@@ -49,37 +49,46 @@ void ServerClient::SendMsg(std::string_view msg) {
   if (client_ && !client_->SendMsg(msg)) CloseConnect();
 }
 
-MsgType ServerClient::ReceiveMsg() {
+MsgType ServerClient::Receive(UserReply users) {
   const std::optional<ServerReply> reply = client_ ? client_->ReceiveMsg() : std::nullopt;
   CloseConnect();
   if (!reply) return MsgType::None;
   try {
-    Apply(*reply);
-    return reply->kind;
+    return Apply(*reply, users) ? reply->kind : MsgType::None;
   } catch (const DataError& error) {
     spdlog::warn("The server sent an unusable reply: {}", error.what());
     return MsgType::None;
   }
 }
 
-void ServerClient::Apply(const ServerReply& reply) {
+bool ServerClient::Apply(const ServerReply& reply, UserReply users) {
   switch (reply.kind) {
     case MsgType::SendTeamData: SetTeamDataFromServer(DecodeTeam(reply.body)); break;
     case MsgType::GetRankingList: topUsers_ = FromJson<std::vector<UserData>>(reply.body); break;
-    case MsgType::GetUserRank: userRank_ = ParseInt(reply.body).value_or(0); break;
-    case MsgType::GetAddScore: addScoreAfterBattle_ = ParseInt(reply.body).value_or(0); break;
+    case MsgType::GetUserRank: userRank_ = ParseSaturatedInt(reply.body).value_or(0); break;
+    case MsgType::GetAddScore: addScoreAfterBattle_ = ParseSaturatedInt(reply.body).value_or(0); break;
     case MsgType::CheckVersion: isLatestVersion_ = reply.body == "True"; break;
-    case MsgType::SendUserData:
-      saves_.userData = DecodeUser(reply.body);
-      saves_.SaveUserData();
-      break;
+    case MsgType::SendUserData: return TakeUser(reply.body, users);
     default: break;
   }
+  return true;
 }
 
-MsgType ServerClient::Ask(std::string_view request) {
+bool ServerClient::TakeUser(std::string_view json, UserReply users) {
+  UserData user = DecodeUser(json);
+  if (users == UserReply::OwnOnly && user.uid != saves_.GetUid()) {
+    spdlog::warn("The server sent the record of user \"{}\" to user \"{}\"; the player's own is kept", user.uid,
+                 saves_.GetUid());
+    return false;
+  }
+  saves_.userData = std::move(user);
+  saves_.SaveUserData();
+  return true;
+}
+
+MsgType ServerClient::Ask(std::string_view request, UserReply users) {
   SendMsg(request);
-  return ReceiveMsg();
+  return Receive(users);
 }
 
 // A refused name ends the exchange that the caller has opened for it.
@@ -92,7 +101,8 @@ std::optional<std::string> ServerClient::FilterName(std::string_view name) {
 
 bool ServerClient::NewUserData(std::string_view name) {
   const std::optional<std::string> filtered = FilterName(name);
-  return filtered && Ask(fmt::format("{}{}%", Marker(MsgType::NewUser), *filtered)) == MsgType::SendUserData;
+  return filtered &&
+         Ask(fmt::format("{}{}%", Marker(MsgType::NewUser), *filtered), UserReply::NewAccount) == MsgType::SendUserData;
 }
 
 bool ServerClient::EditUserName(std::string_view name) {

@@ -26,17 +26,19 @@ class ServerClient {
   bool TryConnect();
   void CloseConnect() { client_.reset(); }
   bool IsConnect() const { return client_.has_value(); }
-  // Both do nothing without a connection. Receiving applies the reply, says which kind it was, and closes.
+  // Both do nothing without a connection. Receiving applies the reply, says which kind it was, and closes. A user
+  // record in it is taken only when it is the player's own: no reply but that to a registration makes an account.
   void SendMsg(std::string_view msg);
-  MsgType ReceiveMsg();
+  MsgType ReceiveMsg() { return Receive(UserReply::OwnOnly); }
 
   // The next two use the connection that the caller has just opened. A name that holds "%" is refused.
-  // True when the server has made the user, who is then saved.
+  // True when the server has made the user, who is then saved, whatever the player held before.
   bool NewUserData(std::string_view name);
   // True when the request went out. The server does not answer; `UpdateUserData` shows what it made of the name.
   bool EditUserName(std::string_view name);
 
   // The rest connect by themselves.
+  // A record of another uid is no answer: the player's stays as it is, in memory and in its file.
   void UpdateUserData();
   // True only when the server answered that this version is the latest. Shows `OldVersion` when it answered no, and
   // `NoConnect` when no answer came, as for a server that cannot be reached.
@@ -62,9 +64,15 @@ class ServerClient {
   const SensitiveWords& WordFilter() const { return words_; }
 
  private:
+  // Which user record a reply may bring.
+  enum class UserReply { OwnOnly, NewAccount };
+
   bool ConnectAsUser();
-  MsgType Ask(std::string_view request);
-  void Apply(const ServerReply& reply);
+  MsgType Ask(std::string_view request, UserReply users = UserReply::OwnOnly);
+  MsgType Receive(UserReply users);
+  // False when the reply was refused.
+  bool Apply(const ServerReply& reply, UserReply users);
+  bool TakeUser(std::string_view json, UserReply users);
   std::optional<std::string> FilterName(std::string_view name);
   std::string TeamRequest(int turn, int heart) const;
   void Prefetch(std::stop_token stop, const std::string& request);

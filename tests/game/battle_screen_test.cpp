@@ -304,6 +304,23 @@ TEST(BattleResult, RunsTheCountersAndWaitsForAClickAtTheEnd) {
   }
 }
 
+// Hearts that a stranger's card gave past counting: the row draws at most 99, and breaks the difference of the drawn.
+TEST(BattleResult, DrawsARowOfHeartsForAnyCount) {
+  const std::tuple<int, int, int, int> cases[] = {
+      {5, INT_MIN, 5, 0}, {0, INT_MIN, 0, 0}, {INT_MAX, INT_MAX - 1, 99, 99}, {150, 120, 99, 99}, {100, 3, 99, 3}};
+  for (const auto& [before, after, drawnBefore, drawnAfter] : cases) {
+    SCOPED_TRACE(testing::Message() << before << " to " << after);
+    Battle game;
+    game.Begin();
+    game.Finish(-1, {0, before, 3, 1, 0}, {0, after, 3, 1, 0, 1});
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Counters"));
+    EXPECT_EQ(game.ShownChildren("BattleResult/Hearts"), drawnBefore);
+    ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
+    EXPECT_EQ(game.ShownChildren("BattleResult/Hearts"), drawnAfter);
+    EXPECT_LE(game.Find("BattleResult/Hearts").Children().size(), 99u);
+  }
+}
+
 // From level 1 with 5 of 6 to level 3 with 2 of 8: in every frame the experience text says what the bar shows, of
 // the level that the level text names, and it counts through the levels on the way.
 TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {

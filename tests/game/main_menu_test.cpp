@@ -1,5 +1,6 @@
 // The title page, the main menu with its windows, and the story selection.
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -16,7 +17,10 @@
 #include "game/shell/settings_ui.h"
 #include "game/shell/title_page_ui.h"
 #include "harness/test_game.h"
+#include "model/json.h"
+#include "servers/scripted_peer.h"
 #include "servers/servers.h"
+#include "support/files.h"
 
 namespace lantern::test {
 namespace {
@@ -247,6 +251,51 @@ TEST_F(MenuOnline, TheRankingShowsTheBestTenAndThePlayersPlace) {
   for (const char* button : {"Ranking/Close", "MainMenu/OpenRanking"}) game.Choose(button);
   EXPECT_THAT(RankedNames(), IsEmpty());
   EXPECT_THAT(game.Texts("Ranking/MyRow"), ElementsAre("0", "Me", "30"));
+}
+
+// A server at the ends of its numbers: every score as it was sent, and each place one after the rank, held in an int.
+TEST(RankingAtTheEnds, ShowsEveryScoreAsSentAndEachPlaceOneAfterTheRank) {
+  const std::vector<UserData> top = {{.uid = "a", .userName = "Max", .score = INT_MAX},
+                                     {.uid = "b", .userName = "Zero", .score = 0},
+                                     {.uid = "c", .userName = "Less", .score = -1},
+                                     {.uid = "d", .userName = "Min", .score = INT_MIN}};
+  std::mutex mutex;
+  std::string rank;
+  const ScriptedPeer peer([&](RawSocket& client) {
+    const std::string request = client.ReadFrame().value_or("");
+    const std::lock_guard lock(mutex);
+    if (request.starts_with("GetRankingList%")) {
+      client.SendBytes(net::ToFrames("GetRankingList%") + net::ToFrames(ToJson(top)) + net::ToFrames("Finish%"));
+    } else if (request.starts_with("GetUserRank%")) {
+      client.SendBytes(net::ToFrames("GetUserRank%" + rank));
+    }
+  });
+  const TempFolder folder;
+  WriteBytes(folder.Path() / "SAVE DATA/data.sav",
+             fmt::format(R"({{"uid":"u1","userName":"Me","score":{},"headIconIndex":{}}})", INT_MIN, INT_MAX));
+  AtTheMenu game({.config{.dataFolder = folder.Path().string(), .serverPort = peer.Options().serverPort}});
+  EXPECT_THAT(game.Texts("MainMenu/User"), ElementsAre("Me", "Score -2147483648"));
+
+  const std::pair<std::string, std::string> places[] = {{"2147483647", "2147483647"},
+                                                        {"99999999999", "2147483647"},
+                                                        {"-2147483648", "-2147483647"},
+                                                        {"-1", "0"},
+                                                        {"0", "1"}};
+  for (const auto& [sent, shown] : places) {
+    SCOPED_TRACE(sent);
+    {
+      const std::lock_guard lock(mutex);
+      rank = sent;
+    }
+    game.Choose("MainMenu/OpenRanking");
+    EXPECT_THAT(game.Texts("Ranking/MyRow"), ElementsAre(shown, "Me", "-2147483648"));
+    std::vector<std::string> rows;
+    for (const Node* row : game.Find("Ranking/Rows").Children()) {
+      if (row->IsShown()) rows.push_back(fmt::format("{}", fmt::join(game.TextsOf(*row), " ")));
+    }
+    EXPECT_THAT(rows, ElementsAre("1 Max 2147483647", "2 Zero 0", "3 Less -1", "4 Min -2147483648"));
+    game.Choose("Ranking/Close");
+  }
 }
 
 TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {

@@ -401,6 +401,22 @@ TEST_F(Preparation, CountersFollowTheRecord) {
   EXPECT_THAT(Texts("Team"), ElementsAre("桃记茶馆"));
 }
 
+// A stranger's card may give the run hearts past counting; the row draws as many as it has room to overlap.
+TEST_F(Preparation, TheRowOfHeartsStaysWithinItsBoundsWhateverTheCount) {
+  const auto hearts = [&] { return std::ranges::count_if(Part("HeartIcons").Children(), &Node::IsShown); };
+  const Rect bar = Part("TopBar").ScreenBounds();
+  for (const auto& [count, drawn] : {std::pair(INT_MIN, 0), {-1, 0}, {0, 0}, {99, 99}, {100, 99}, {INT_MAX, 99}}) {
+    ViewData record = FullScreen();
+    record.heartNum = count;
+    Show(record);
+    EXPECT_EQ(hearts(), drawn) << count;
+    EXPECT_LE(std::ssize(Part("HeartIcons").Children()), 99) << count;
+    for (const Node* heart : Part("HeartIcons").Children()) {
+      EXPECT_TRUE(!heart->IsShown() || bar.Contains(heart->ScreenBounds().Center())) << count;
+    }
+  }
+}
+
 TEST_F(Preparation, RefusalsAreExplained) {
   const std::tuple<Reply, int, const char*> cases[] = {
       {Reply::Buy, kNotEnoughMoney, "Not enough money"},

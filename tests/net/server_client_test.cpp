@@ -119,10 +119,22 @@ TEST(ServerClient, ShowsANoticeForEachFailedConnectionButThePrefetchs) {
 TEST(ServerClient, ReadsSingleFrameAnswers) {
   Parrot server;
   Player player(server.Options(), "u1");
-  for (const auto& [field, number] : {std::pair{"12", 12}, {"", 0}, {"-3%9", -3}, {"12x", 0}, {"99999999999", 0}}) {
-    server.Answer(net::ToFrames(std::string("GetUserRank%") + field));
+  // A number past the ends of an int is held at the nearer end, so that no far place reads as the first.
+  const std::pair<std::string, int> answers[] = {{"12", 12},
+                                                 {"", 0},
+                                                 {"-3%9", -3},
+                                                 {"12x", 0},
+                                                 {"0", 0},
+                                                 {"-1", -1},
+                                                 {"2147483647", INT_MAX},
+                                                 {"-2147483648", INT_MIN},
+                                                 {"2147483648", INT_MAX},
+                                                 {"99999999999999999999999", INT_MAX},
+                                                 {"-2147483649", INT_MIN}};
+  for (const auto& [field, number] : answers) {
+    server.Answer(net::ToFrames("GetUserRank%" + field));
     EXPECT_EQ(player.client.GetUserRank(), number) << field;
-    server.Answer(net::ToFrames(std::string("GetAddScore%") + field));
+    server.Answer(net::ToFrames("GetAddScore%" + field));
     EXPECT_EQ(player.client.ReportBattleResult(1, 0), number) << field;
   }
   server.Answer(net::ToFrames("CheckVersion%True"));
@@ -215,6 +227,37 @@ TEST(ServerClient, OnlyAWholeAndSoundReplyMakesOrReplacesTheUser) {
   server.Answer(Payload("SendUserData%", ToJson(sent)));
   known.client.UpdateUserData();
   EXPECT_EQ(known.SavedUser(), sent);
+}
+
+// Whatever the request, a server that mixes up its players never hands this one another's account.
+TEST(ServerClient, OnlyARegistrationTakesTheRecordOfAnotherUid) {
+  Parrot server;
+  Player known(server.Options(), "u1");
+  Player stranger(server.Options());
+  const std::optional<UserData> before = known.saves.userData;
+  const std::string fileBefore = ReadBytes(known.folder.Path() / "SAVE DATA/data.sav");
+  server.Answer(Payload("SendUserData%", R"({"uid":"u2","userName":"Lin","score":900})"));
+
+  const std::pair<std::string, std::function<void(net::ServerClient&)>> requests[] = {
+      {"refresh", [](auto& client) { client.UpdateUserData(); }},
+      {"rename", [](auto& client) { client.TryConnect() && client.EditUserName("Wen"); }},
+      {"rank", [](auto& client) { EXPECT_EQ(client.GetUserRank(), -1); }},
+      {"ranking", [](auto& client) { client.GetRankingList(); }},
+      {"version", [](auto& client) { client.CheckVersion(); }},
+  };
+  for (const auto& [name, request] : requests) {
+    request(known.client);
+    EXPECT_EQ(known.saves.userData, before) << name;
+    EXPECT_EQ(ReadBytes(known.folder.Path() / "SAVE DATA/data.sav"), fileBefore) << name;
+    request(stranger.client);
+    EXPECT_FALSE(stranger.saves.ExistUserData()) << name;
+    EXPECT_FALSE(stranger.SavedUser()) << name;
+  }
+
+  EXPECT_TRUE(stranger.Register("Lin"));
+  EXPECT_EQ(stranger.SavedUser()->uid, "u2");
+  EXPECT_TRUE(known.Register("Lin"));
+  EXPECT_EQ(known.SavedUser()->uid, "u2");
 }
 
 TEST(ServerClient, ABrokenRankingListLeavesTheLastOne) {

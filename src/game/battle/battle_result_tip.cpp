@@ -13,6 +13,8 @@
 #include "game/stage/pool_manager.h"
 #include "game/stage/view_manager.h"
 #include "game/tutorial/tutorial_ui.h"
+#include "game/widgets/theme.h"
+#include "rules/arithmetic.h"
 
 namespace lantern::game {
 namespace {
@@ -78,7 +80,7 @@ void BattleResultTip::Open(int result) {
 
 Routine BattleResultTip::ShowRunProgress(PropertyData before, BattleOutcome outcome) {
   ShowWins(before.winProgress);
-  FitHeartRow(ui_, before.heartNum);
+  FitHeartRow(ui_, theme::HeartsDrawn(before.heartNum));
   SetHeartNum(before.heartNum);
   ui_.propertyObj.Show();
   if (outcome.winProgress != before.winProgress) co_await CountWin(outcome.winProgress);
@@ -126,7 +128,7 @@ Routine BattleResultTip::CountWin(int winProgress) {
 Routine BattleResultTip::BreakHearts(int before, int after) {
   PlaySound(SoundName::Attack);
   co_await Seconds(0.3f);
-  const int lost = std::clamp(before - after, 0, static_cast<int>(hearts_.size()));
+  const int lost = std::clamp(theme::HeartsDrawn(before) - theme::HeartsDrawn(after), 0, Count(hearts_));
   for (Animator* heart : std::span(hearts_).last(lost)) {
     Bleed(heart->GetNode());
     heart->SetTrigger("explode");
@@ -136,11 +138,12 @@ Routine BattleResultTip::BreakHearts(int before, int after) {
   co_await Seconds(0.2f);
 }
 
-void BattleResultTip::SetHeartNum(int count) {
+void BattleResultTip::SetHeartNum(int hearts) {
+  const int count = theme::HeartsDrawn(hearts);
   while (std::ssize(hearts_) < count) hearts_.push_back(&AddHeart(ui_));
   // Hiding also mends a heart that has exploded.
   for (const Animator* heart : hearts_) heart->GetNode().Hide();
-  for (const Animator* heart : std::span(hearts_).last(std::max(count, 0))) heart->GetNode().Show();
+  for (const Animator* heart : std::span(hearts_).last(count)) heart->GetNode().Show();
 }
 
 void BattleResultTip::ShowFinish(bool win) {

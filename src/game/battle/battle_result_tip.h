@@ -15,7 +15,7 @@ class BattleResultTip : public Component {
   // Ends with the player's click, and leaves the panel up. A replay shows the result alone.
   Routine BattleResultCoroutine(BattleOutcome outcome);
   void CloseBattleResult();
-  void SetHeartNum(int count);
+  void SetHeartNum(int hearts);
 
  private:
   void Update(float dt) override;

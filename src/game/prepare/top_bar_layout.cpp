@@ -80,7 +80,8 @@ TopBarLayout BuildTopBar(Node& root) {
       .menuBt = AddBarButton(bar, "OpenMenu", {{1710, -4}, {310, 132}}, text::kMenu, "ui/icon_menu", text::kMenuTip)};
 }
 
-void ShowHearts(Node& heartsParent, int count) {
+void ShowHearts(Node& heartsParent, int hearts) {
+  const int count = theme::HeartsDrawn(hearts);
   for (auto made = std::ssize(heartsParent.Children()); made < count; ++made) {
     AddPicture(heartsParent, "ui/heart", {.size = kIconSize}).GetNode().Attach<PopIn>(1.6f, 1.f, 0.3f);
   }

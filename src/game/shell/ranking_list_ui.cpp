@@ -3,6 +3,7 @@
 #include "game/services/client_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/shell/shell_texts.h"
+#include "rules/arithmetic.h"
 
 namespace lantern::game {
 namespace {
@@ -77,10 +78,11 @@ void RankingListUI::OnEnable() {
     if (taken) items_[i]->SetRankingItem(top[i], i + 1);
   }
 
+  // The server counts from 0; whatever it says, the place shown is one more, held within an int.
   const int rank = client.Server().GetUserRank();
   const std::optional<UserData>& user = client.Saves().GetUserData();
   myItem_.GetNode().SetActive(user.has_value());
-  if (user) myItem_.SetRankingItem(*user, rank + 1);
+  if (user) myItem_.SetRankingItem(*user, Sum(rank, 1));
 }
 
 }  // namespace lantern::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/common.h"
 #include "model/settings.h"
 
@@ -34,6 +36,10 @@ inline constexpr float kSmallestText = 38;
 // half the button or less and reads the smaller, although its signs stand about as tall as the word's letters do from
 // ascender to descender. A little larger, it reads as large (on a low button, only as far as its face has room).
 inline constexpr float kButtonIdeographScale = 1.2f;
+
+// A row of hearts draws at most this many: a stranger's card may give the run any number of them.
+inline constexpr int kMostHeartsDrawn = 99;
+constexpr int HeartsDrawn(int hearts) { return std::clamp(hearts, 0, kMostHeartsDrawn); }
 
 // In battle, all that is the player's is red and all that is the opponent's is blue.
 constexpr Color SideColor(bool site) { return site ? kVermilion : kIndigo; }
