@@ -21,6 +21,7 @@
 #include "net/team_stream.h"
 #include "servers/scripted_peer.h"
 #include "servers/servers.h"
+#include "support/user_names.h"
 
 namespace lantern::test {
 namespace {
@@ -224,15 +225,13 @@ TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
   ASSERT_TRUE(wen_.Register("Wen"));
   const std::string uid = wen_.saves.GetUid();
   const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
-  for (const auto& [name, taken] :
-       std::initializer_list<std::pair<std::string, bool>>{{"", false},
-                                                           {"   ", false},
-                                                           {"\t\u3000\u00a0", false},
-                                                           {"\u200b\u3164\u2800\x01", false},
-                                                           {sixteen, true},
-                                                           {sixteen + "x", false},
-                                                           {" a ", true},
-                                                           {"bad\xff", false}}) {
+  std::vector<std::pair<std::string, bool>> names = {
+      {"   ", false},    {"\t\u3000\u00a0", false}, {"\u200b\u3164\u2800\x01", false},
+      {sixteen, true},   {sixteen + "x", false},    {" a ", true},
+      {"bad\xff", false}};
+  for (const std::string& name : kNamesThatShowNothing) names.emplace_back(name, false);
+  for (const std::string& name : kNamesThatShow) names.emplace_back(name, true);
+  for (const auto& [name, taken] : names) {
     auto newcomer = RawSocket::Connect(servers_.Port());
     newcomer->SendFrame("NewUser%" + name + "%");
     EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
