@@ -88,7 +88,8 @@ class WatchedServer {
     const std::string pidFile = folder_.Path() / "pid";
     process_.emplace(
         std::vector<std::string>{
-            "/bin/sh", "-c", fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\"", openFiles, pidFile),
+            "/bin/sh", "-c",
+            fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\" 2>'{}'", openFiles, pidFile, LogFile()),
             BuildPath("bin/standin-server"), "--port", std::to_string(Port()), "--redis", line.Address()},
         Port());
     pid_ = std::stoi(ReadBytes(pidFile));
@@ -108,11 +109,14 @@ class WatchedServer {
     const std::string status = ReadBytes(Proc("status"));
     return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
   }
+  // What it has logged so far.
+  std::string Log() const { return ReadBytes(LogFile()); }
 
   StoreLine line;
 
  private:
   std::string Proc(const std::string& file) const { return fmt::format("/proc/{}/{}", pid_, file); }
+  std::string LogFile() const { return folder_.Path() / "log"; }
 
   TempFolder folder_;
   ReservedPort port_;
@@ -256,6 +260,34 @@ TEST_F(StandinServerTest, KeepsTheRankingReplyReadableWhateverTheStoreHolds) {
   }
   EXPECT_THAT(wen_.client.GetRankingList(),
               ElementsAre(Field(&UserData::userName, longName.substr(0, 16 * 3)), Field(&UserData::uid, "huge")));
+}
+
+TEST_F(StandinServerTest, RanksTheRecordsThatReadAndLogsEachOfTheOthersOnce) {
+  WatchedServer watched(servers_);
+  Player wen(watched.Options());
+  ASSERT_TRUE(wen.Register("Wen"));
+  db_.PutUser("lin", UserData{.uid = "lin", .userName = "Lin", .score = 50});
+  db_.Db().Run({"ZADD", "ranking", "50", "lin"});
+  db_.Db().Run({"SET", "cut", R"({"uid":"cut","userName":"Cu)"});
+  db_.Db().Run({"SET", "typed", R"({"uid":"typed","userName":"Ty","score":"many"})"});
+  db_.Db().Run({"SET", "ill", "{\"uid\":\"ill\",\"userName\":\"\xff\xfe\",\"score\":40}"});
+  db_.Db().Run({"HSET", "hash", "userName", "Ha"});
+  const std::vector<std::string> unreadable = {"cut", "typed", "ill", "hash", "gone"};
+  for (int score = 60; const std::string& uid : unreadable) {
+    db_.Db().Run({"ZADD", "ranking", std::to_string(score -= 5), uid});
+  }
+
+  for (int ask = 0; ask < 3; ++ask) {
+    EXPECT_THAT(wen.client.GetRankingList(),
+                ElementsAre(Field(&UserData::uid, "lin"), Field(&UserData::uid, wen.saves.GetUid())));
+    EXPECT_EQ(wen.client.GetUserRank(), 1) << "the places left out do not count";
+  }
+  const std::string log = watched.Log();
+  for (const std::string& uid : unreadable) {
+    const std::string quoted = '"' + uid + '"';
+    EXPECT_THAT(log, testing::HasSubstr(quoted));
+    EXPECT_EQ(log.find(quoted), log.rfind(quoted)) << uid << " is logged once";
+  }
 }
 
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
