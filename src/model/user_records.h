@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/enums.h"
@@ -11,16 +12,15 @@ namespace lantern {
 // server takes.
 inline constexpr int kUserNameLimit = 16;
 
-// Unicode's white space, control characters, the marks of no width and the fillers that are drawn as blanks (of
-// Hangul, and the empty Braille cell): a name made only of these shows as nothing.
-constexpr bool ShowsNothingInAName(char32_t character) {
-  return character <= U' ' || (character >= U'\u007F' && character <= U'\u009F') || character == U'\u115F' ||
-         character == U'\u1160' || character == U'\u2800' || character == U'\u3164' || character == U'\uFFA0' ||
-         character == U'\u00A0' || character == U'\u1680' || character == U'\u180E' ||
-         (character >= U'\u2000' && character <= U'\u200D') || character == U'\u2028' || character == U'\u2029' ||
-         character == U'\u202F' || character == U'\u205F' || character == U'\u2060' || character == U'\u3000' ||
-         character == U'\uFEFF';
-}
+// Whether a character, alone or among others like it, leaves a name blank: white space and separators, control and
+// format characters, the code points that are ignored by default, marks (but for the spacing ones, which take room
+// and ink), code points not yet assigned and the fillers that are drawn as blanks (of Hangul, and the empty Braille
+// cell).
+bool ShowsNothingInAName(char32_t character);
+
+// A name of UTF-8 whose every character shows nothing, as the empty name does; a broken byte shows. The game's name
+// windows refuse it, and so does the server.
+bool ShowsNothingAsAName(std::string_view name);
 
 // The player's account, as the server keeps it.
 struct UserData {

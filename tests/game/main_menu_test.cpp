@@ -305,7 +305,8 @@ TEST_F(MenuOnline, TheUserPanelAppearsWithTheUserAndFollowsARenaming) {
 
   game.Choose("MainMenu/EditName");
   EXPECT_EQ(TypedName(), "Old");
-  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u00A0 ", "blank"}}) {
+  for (const auto& [name, reason] :
+       {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u00A0 ", "blank"}, {"\u00AD\u0301 \u00AD", "blank"}}) {
     SCOPED_TRACE(name);
     game.ClickOn("NameWindow/Input");
     game.PressKey(Key::A, true);

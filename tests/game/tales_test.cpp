@@ -163,7 +163,10 @@ class NameWindowTest : public testing::Test {
 };
 
 TEST_F(NameWindowTest, StaysOpenAndSaysWhyUntilTheUserIsMade) {
-  for (const auto& [name, reason] : {std::pair("100%", "% sign"), {"", "blank"}, {" \u3000\u200B\u3164 ", "blank"}}) {
+  for (const auto& [name, reason] : {std::pair("100%", "% sign"),
+                                     {"", "blank"},
+                                     {" \u3000\u200B\u3164 ", "blank"},
+                                     {"\u00AD \u00AD\u0301\u20DD", "blank"}}) {
     SCOPED_TRACE(name);
     Submit(name);
     ExpectRefusal(reason);

@@ -11,6 +11,7 @@
 #include "model/stack_values.h"
 #include "model/user_records.h"
 #include "support/files.h"
+#include "support/user_names.h"
 
 namespace lantern {
 namespace {
@@ -147,6 +148,11 @@ TEST(Chance, RoundingSaturates) {
     EXPECT_EQ(DataAnalysis::GetInt(value, true), up) << value;
     EXPECT_EQ(DataAnalysis::GetInt(value, false), down) << value;
   }
+}
+
+TEST(UserName, ShowsNothingWhenNoCharacterShows) {
+  for (const std::string& name : test::kNamesThatShowNothing) EXPECT_TRUE(ShowsNothingAsAName(name)) << name;
+  for (const std::string& name : test::kNamesThatShow) EXPECT_FALSE(ShowsNothingAsAName(name)) << name;
 }
 
 TEST(StackValues, HoldAFullStackAndNoMore) {

@@ -21,6 +21,7 @@
 #include "net/team_stream.h"
 #include "servers/scripted_peer.h"
 #include "servers/servers.h"
+#include "support/user_names.h"
 
 namespace lantern::test {
 namespace {
@@ -87,7 +88,8 @@ class WatchedServer {
     const std::string pidFile = folder_.Path() / "pid";
     process_.emplace(
         std::vector<std::string>{
-            "/bin/sh", "-c", fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\"", openFiles, pidFile),
+            "/bin/sh", "-c",
+            fmt::format("ulimit -n {} && echo $$ >'{}' && exec \"$0\" \"$@\" 2>'{}'", openFiles, pidFile, LogFile()),
             BuildPath("bin/standin-server"), "--port", std::to_string(Port()), "--redis", line.Address()},
         Port());
     pid_ = std::stoi(ReadBytes(pidFile));
@@ -107,11 +109,14 @@ class WatchedServer {
     const std::string status = ReadBytes(Proc("status"));
     return std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
   }
+  // What it has logged so far.
+  std::string Log() const { return ReadBytes(LogFile()); }
 
   StoreLine line;
 
  private:
   std::string Proc(const std::string& file) const { return fmt::format("/proc/{}/{}", pid_, file); }
+  std::string LogFile() const { return folder_.Path() / "log"; }
 
   TempFolder folder_;
   ReservedPort port_;
@@ -224,15 +229,13 @@ TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
   ASSERT_TRUE(wen_.Register("Wen"));
   const std::string uid = wen_.saves.GetUid();
   const std::string sixteen = "一二三四五六七八九十甲乙丙丁戊己";
-  for (const auto& [name, taken] :
-       std::initializer_list<std::pair<std::string, bool>>{{"", false},
-                                                           {"   ", false},
-                                                           {"\t\u3000\u00a0", false},
-                                                           {"\u200b\u3164\u2800\x01", false},
-                                                           {sixteen, true},
-                                                           {sixteen + "x", false},
-                                                           {" a ", true},
-                                                           {"bad\xff", false}}) {
+  std::vector<std::pair<std::string, bool>> names = {
+      {"   ", false},    {"\t\u3000\u00a0", false}, {"\u200b\u3164\u2800\x01", false},
+      {sixteen, true},   {sixteen + "x", false},    {" a ", true},
+      {"bad\xff", false}};
+  for (const std::string& name : kNamesThatShowNothing) names.emplace_back(name, false);
+  for (const std::string& name : kNamesThatShow) names.emplace_back(name, true);
+  for (const auto& [name, taken] : names) {
     auto newcomer = RawSocket::Connect(servers_.Port());
     newcomer->SendFrame("NewUser%" + name + "%");
     EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
@@ -257,6 +260,34 @@ TEST_F(StandinServerTest, KeepsTheRankingReplyReadableWhateverTheStoreHolds) {
   }
   EXPECT_THAT(wen_.client.GetRankingList(),
               ElementsAre(Field(&UserData::userName, longName.substr(0, 16 * 3)), Field(&UserData::uid, "huge")));
+}
+
+TEST_F(StandinServerTest, RanksTheRecordsThatReadAndLogsEachOfTheOthersOnce) {
+  WatchedServer watched(servers_);
+  Player wen(watched.Options());
+  ASSERT_TRUE(wen.Register("Wen"));
+  db_.PutUser("lin", UserData{.uid = "lin", .userName = "Lin", .score = 50});
+  db_.Db().Run({"ZADD", "ranking", "50", "lin"});
+  db_.Db().Run({"SET", "cut", R"({"uid":"cut","userName":"Cu)"});
+  db_.Db().Run({"SET", "typed", R"({"uid":"typed","userName":"Ty","score":"many"})"});
+  db_.Db().Run({"SET", "ill", "{\"uid\":\"ill\",\"userName\":\"\xff\xfe\",\"score\":40}"});
+  db_.Db().Run({"HSET", "hash", "userName", "Ha"});
+  const std::vector<std::string> unreadable = {"cut", "typed", "ill", "hash", "gone"};
+  for (int score = 60; const std::string& uid : unreadable) {
+    db_.Db().Run({"ZADD", "ranking", std::to_string(score -= 5), uid});
+  }
+
+  for (int ask = 0; ask < 3; ++ask) {
+    EXPECT_THAT(wen.client.GetRankingList(),
+                ElementsAre(Field(&UserData::uid, "lin"), Field(&UserData::uid, wen.saves.GetUid())));
+    EXPECT_EQ(wen.client.GetUserRank(), 1) << "the places left out do not count";
+  }
+  const std::string log = watched.Log();
+  for (const std::string& uid : unreadable) {
+    const std::string quoted = '"' + uid + '"';
+    EXPECT_THAT(log, testing::HasSubstr(quoted));
+    EXPECT_EQ(log.find(quoted), log.rfind(quoted)) << uid << " is logged once";
+  }
 }
 
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {

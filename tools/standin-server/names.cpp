@@ -20,15 +20,14 @@ std::optional<std::size_t> FirstCharacter(std::string_view text, utf8proc_int32_
 }  // namespace
 
 bool IsUserName(std::string_view name) {
-  bool blank = true;
-  for (int count = 0; !name.empty(); ++count) {
+  std::string_view rest = name;
+  for (int count = 0; !rest.empty(); ++count) {
     utf8proc_int32_t character = 0;
-    const std::optional<std::size_t> size = FirstCharacter(name, character);
+    const std::optional<std::size_t> size = FirstCharacter(rest, character);
     if (!size || count == kUserNameLimit) return false;
-    blank = blank && ShowsNothingInAName(static_cast<char32_t>(character));
-    name.remove_prefix(*size);
+    rest.remove_prefix(*size);
   }
-  return !blank;
+  return !ShowsNothingAsAName(name);
 }
 
 std::string ShortenedName(std::string_view name) {

@@ -1,10 +1,14 @@
 #include "store.h"
 
 #include <fmt/chrono.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <mutex>
 #include <random>
+#include <unordered_set>
 
+#include "model/json.h"
 #include "model/settings.h"
 #include "net/frames.h"
 
@@ -33,6 +37,39 @@ std::string RandomUid() {
 
 int ScoreOfRun(int wins) { return wins * kScorePerWin + (wins == Settings::winGoal ? kScoreForWonRun : 0); }
 
+// What a log line may quote of a stored text: printable ASCII, the rest escaped, and not much of it.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 160;
+  std::string quoted;
+  for (const char byte : text.substr(0, kLongest)) {
+    const auto code = static_cast<unsigned char>(byte);
+    quoted += code >= 0x20 && code < 0x7F ? std::string(1, byte) : fmt::format("\\x{:02x}", code);
+  }
+  return text.size() > kLongest ? quoted + "..." : quoted;
+}
+
+// Every opening of the ranking reads the same records again: each that does not read is logged once, and only so
+// many of them.
+class UnreadableRecords {
+ public:
+  void Note(std::string_view uid, std::string_view fault) {
+    constexpr std::size_t kMostLogged = 1000;
+    const std::scoped_lock lock(mutex_);
+    if (logged_.size() > kMostLogged || !logged_.emplace(Quoted(uid)).second) return;
+    if (logged_.size() > kMostLogged) {
+      spdlog::warn("More ranked records do not read; they are left out of the ranking unlogged");
+    } else {
+      spdlog::warn("The ranked record \"{}\" is left out of the ranking: {}", Quoted(uid), Quoted(fault));
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<std::string> logged_;
+};
+
+UnreadableRecords unreadable;
+
 }  // namespace
 
 void Store::Save(const UserData& user) {
@@ -51,14 +88,41 @@ UserData Store::NewUser(std::string_view name) {
   return user;
 }
 
+std::optional<UserData> Store::RankedRecord(const std::string& uid) {
+  try {
+    if (std::optional<UserData> user = GetUser(uid)) return user;
+    unreadable.Note(uid, "there is no record");
+  } catch (const DataError& error) {
+    unreadable.Note(uid, error.what());
+  } catch (const net::RedisError&) {
+    // A store that still answers has refused the key, which then holds no text.
+    unreadable.Note(uid, "the key holds a " + db_.Db().Text({"TYPE", uid}).value_or("?"));
+  }
+  return std::nullopt;
+}
+
+std::vector<std::optional<UserData>> Store::RankedRecords(int count) {
+  std::vector<std::optional<UserData>> records;
+  if (count <= 0) return records;
+  for (const std::string& uid : db_.Db().List({"ZREVRANGE", kRankingKey, "0", std::to_string(count - 1)})) {
+    records.push_back(RankedRecord(uid));
+  }
+  return records;
+}
+
+// The places above that the ranking leaves empty do not count, so that the player's place agrees with the list.
 int Store::Rank(std::string_view uid) {
-  return static_cast<int>(db_.Db().Number({"ZREVRANK", kRankingKey, uid}).value_or(-1));
+  const std::optional<long long> place = db_.Db().Number({"ZREVRANK", kRankingKey, uid});
+  if (!place) return -1;
+  const std::vector<std::optional<UserData>> above =
+      RankedRecords(static_cast<int>(std::min<long long>(*place, kRankingLength)));
+  return static_cast<int>(*place - std::ranges::count_if(above, [](const auto& user) { return !user; }));
 }
 
 std::vector<UserData> Store::TopUsers() {
   std::vector<UserData> users;
-  for (const std::string& uid : db_.Db().List({"ZREVRANGE", kRankingKey, "0", std::to_string(kRankingLength - 1)})) {
-    if (std::optional<UserData> user = GetUser(uid)) users.push_back(std::move(*user));
+  for (std::optional<UserData>& user : RankedRecords(kRankingLength)) {
+    if (user) users.push_back(std::move(*user));
   }
   return users;
 }

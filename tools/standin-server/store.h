@@ -17,8 +17,9 @@ class Store {
   std::optional<UserData> GetUser(std::string_view uid) { return db_.GetUser(uid); }
   void EditUserName(std::string_view name, std::string_view uid) { db_.EditUserName(name, uid); }
 
-  // From 0; -1 for a stranger.
+  // From 0 among the users that the ranking shows; -1 for a stranger.
   int Rank(std::string_view uid);
+  // The best of the records that read. Those that do not are logged and passed over.
   std::vector<UserData> TopUsers();
   // Returns the score added.
   int Report(std::string_view uid, int wins);
@@ -30,6 +31,10 @@ class Store {
  private:
   // The record and its place in the ranking. Callers send it in a transaction, so that no user goes unranked.
   void Save(const UserData& user);
+  // The first places of the ranking, each with its record or with nothing when that does not read.
+  std::vector<std::optional<UserData>> RankedRecords(int count);
+  // Nothing, and the fault logged, when the record is missing or damaged. Throws only when the store fails.
+  std::optional<UserData> RankedRecord(const std::string& uid);
 
   net::DbClient db_;
   Random random_;

@@ -37,7 +37,7 @@ enum class NameFault { None, Blank, Separator };
 // A name that shows nothing would stand as a gap on every board that shows it; a "%" left by `filter`, through which
 // the name is sent, would split the request.
 inline NameFault ExamineName(std::string_view name, const net::SensitiveWords& filter) {
-  if (std::ranges::all_of(DecodeUtf8(name), ShowsNothingInAName)) return NameFault::Blank;
+  if (ShowsNothingAsAName(name)) return NameFault::Blank;
   const bool splits = filter.RemoveSensitiveWords(name).find(net::kFieldSeparator) != std::string::npos;
   return splits ? NameFault::Separator : NameFault::None;
 }
