@@ -68,12 +68,72 @@ TEST(Config, AFileReplacesItsOwnKeysAndIsRefusedForAnyValueTheGameDoesNotKnow) {
            {R"({"platform": 7})", "mine.json: platform: 7 is no GamePlatform"},
            {R"({"platform": -1})", "platform: -1 is no GamePlatform"},
            {R"({"testEventType": 99})", "testEventType: 99 is no EventType"},
-           {largest + ' ', "mine.json: larger than 1 MiB"}}) {
+           {largest + ' ', "mine.json: larger than 1 MiB"},
+           // The connection could reach no server with these.
+           {R"({"serverPort": 0})", "mine.json: serverPort: 0 is no port from 1 to 65535"},
+           {R"({"serverPort": -1})", "serverPort: -1 is no port"},
+           {R"({"serverPort": 65536})", "serverPort: 65536 is no port"},
+           {R"({"serverPort": 70000})", "serverPort: 70000 is no port"},
+           {R"({"serverPort": "8000"})", "serverPort: expected a number"},
+           {R"({"serverIp": ""})", R"(mine.json: serverIp: "" is no IPv4 address)"},
+           {R"({"serverIp": "1.2.3"})", R"(serverIp: "1.2.3" is no IPv4 address)"},
+           {R"({"serverIp": "999.1.1.1"})", R"(serverIp: "999.1.1.1" is no IPv4 address)"},
+           {R"({"serverIp": "a b"})", R"(serverIp: "a b" is no IPv4 address)"},
+           {R"({"serverIp": "1.2.3.4x"})", R"(serverIp: "1.2.3.4x" is no IPv4 address)"},
+           {R"({"serverIp": "127.0.0.1 "})", R"(serverIp: "127.0.0.1 " is no IPv4 address)"},
+           {R"({"serverIp": "localhost"})", R"(serverIp: "localhost" is no IPv4 address)"},
+           {R"({"serverIp": "::1"})", R"(serverIp: "::1" is no IPv4 address)"}}) {
     WriteBytes(path, text);
     EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(fault))) << text.substr(0, 30);
   }
   // An endless file is refused as soon as it has given more than any configuration holds.
   EXPECT_THAT([] { LoadConfig("/dev/zero"); }, ThrowsMessage<DataError>(HasSubstr("/dev/zero: larger than 1 MiB")));
+
+  for (const auto& [ip, port] : {std::pair("127.0.0.1", 1), {"10.0.0.2", 65535}, {"0.0.0.0", 8000}}) {
+    WriteBytes(path, fmt::format(R"({{"serverIp": "{}", "serverPort": {}}})", ip, port));
+    const Config config = load();
+    EXPECT_EQ(std::tuple(config.serverIp, config.serverPort), std::tuple(ip, port));
+  }
+}
+
+// The start's error is one line on a terminal: what the file or the command line gives may neither end it, nor start
+// an escape sequence, nor turn it around.
+TEST(Config, AFaultShowsWhatTheFileHoldsOnOneLine) {
+  const TempFolder folder;
+  const std::string path = folder.Path() / "mine.json";
+  const auto printable = [](const std::string& text) {
+    return std::ranges::all_of(text, [](char byte) { return byte >= ' ' && byte <= '~'; });
+  };
+  for (const auto& [text, fault] : std::initializer_list<std::pair<std::string, std::string>>{
+           {R"({"a\nb": 1})", R"(Config has no field "a\nb")"},
+           {R"({"\u001b[2J\u0007": 1})", R"(Config has no field "\u001b[2J\u0007")"},
+           {R"({"\u007f\u009b31m": 1})", R"(Config has no field "\u007f\u009b31m")"},
+           {R"({"\u202eplatform\u2028": 1})", R"(Config has no field "\u202eplatform\u2028")"},
+           // A backslash of the key's own is not taken for an escape.
+           {R"({"a\\nb": 1})", R"(Config has no field "a\\nb")"},
+           {R"({"platform": "Steam\r\n"})", R"(platform: "Steam\r\n" is no GamePlatform)"},
+           {R"({"platform": "\u2066Steam\u0085"})", R"(platform: "\u2066Steam\u0085" is no GamePlatform)"},
+           {R"({"serverIp": "1.2.3.4\u001b"})", R"(serverIp: "1.2.3.4\u001b" is no IPv4 address)"},
+           {"{\"\xe2\x80\xae\xff\": 1}", R"(last read: '"\u202e\xff')"}}) {
+    WriteBytes(path, text);
+    EXPECT_THAT([&] { LoadConfig(path); },
+                ThrowsMessage<DataError>(
+                    testing::AllOf(testing::StartsWith(path + ": "), HasSubstr(fault), testing::Truly(printable))))
+        << text;
+  }
+
+  // The file's own name, as the command line gives it.
+  const std::string named = folder.Path() / "bad\n\x1b]0;\xc0.json";
+  WriteBytes(named, R"({"platform": 7})");
+  EXPECT_THAT(
+      [&] { LoadConfig(named); },
+      ThrowsMessage<DataError>(testing::EndsWith(R"(bad\n\u001b]0;\xc0.json: platform: 7 is no GamePlatform)")));
+  EXPECT_THAT([&] { LoadConfig(named + "\t"); },
+              ThrowsMessage<DataError>(testing::AllOf(HasSubstr(".json\\t: "), testing::Truly(printable))));
+
+  // Letters of any language are shown as they are.
+  WriteBytes(path, R"({"语言": "中文"})");
+  EXPECT_THAT([&] { LoadConfig(path); }, ThrowsMessage<DataError>(testing::EndsWith(R"(has no field "语言")")));
 }
 
 TEST(Resources, AnIndexOutsideEverySheetShowsTheDefaultFighter) {

@@ -90,5 +90,20 @@ TEST_F(LocalServerTest, FindsTheHomeAsTheGameDoesAndOpensTheGameWithoutOne) {
   EXPECT_FALSE(fs::exists("/.local/share/lantern-road/server"));
 }
 
+// The game refuses a port or an address that it cannot use. The script starts no server for it, and no value of the
+// file becomes part of a command.
+TEST_F(LocalServerTest, LeavesAServerTheGameCannotUseToTheGame) {
+  for (const std::string setting :
+       {R"("serverPort": 0)", R"("serverPort": 70000)", R"("serverPort": -1)", R"("serverPort": "8000")",
+        R"("serverIp": "127.0.0.1 ")", R"("serverIp": "127.0.0.1; $(touch made) `touch made` a b")"}) {
+    std::filesystem::remove_all(folder_.Path() / "my data");
+    WriteBytes(folder_.Path() / "mine.json", "{" + setting + "}");
+    const ShellResult result = Play("echo the game opens with $4", "--config config.json --config mine.json");
+    EXPECT_EQ(result.output, "the game opens with mine.json\n") << setting;
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "my data")) << setting;
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "made")) << setting;
+  }
+}
+
 }  // namespace
 }  // namespace lantern::test

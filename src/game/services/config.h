@@ -51,7 +51,8 @@ struct Config {
 
 // `base`, with the keys that the file gives replaced. Throws `DataError` for a file that cannot be read, is larger
 // than a configuration can be, or holds a key or value that the game does not know, such as an enumeration's number
-// outside its members.
+// outside its members or a server address that is no IPv4 address. The error is one line of printable text: what it
+// quotes from the file or the path has its control characters and broken UTF-8 escaped.
 Config LoadConfig(const std::string& path, Config base = {});
 
 }  // namespace lantern::game
