@@ -120,8 +120,8 @@ FinishPanel AddFinishPanel(Node& parent, bool win) {
   AddPicture(sheet, win ? "ui/seal" : "ui/heart_empty", {{920, 30}, {220, 220}}).GetNode().Rotated(-10);
   const Color ink = win ? theme::kInk : theme::kPaper;
   const Color accent = win ? theme::kVermilion : theme::kGold;
-  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 160}, {1460, 130}}, 112, accent).Bold();
-  Label& text = AddLabel(sheet, {{20, 8}, {1460, 170}}, theme::kButtonText, ink).Aligned(kTop);
+  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 145}, {1460, 130}}, 112, accent).Bold();
+  Label& text = AddLabel(sheet, {{20, -10}, {1460, 170}}, theme::kButtonText, ink).Aligned(kTop);
   return {root, text, head};
 }
 
