@@ -341,7 +341,7 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
 // The prompt to go on comes last, under the rewards. After a battle it hides no card of either team's panel and, like
 // the rewards, none of the numbers of the figures on the stage. The last battle of a run has no rewards: the prompt
 // lies on the run's sheet, over the teams' panels, and the sheet too leaves every figure's numbers in sight, at their
-// widest, however many stand on either side.
+// widest, however many stand on either side and whatever the shape of the window.
 TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
   struct Case {
     int hearts;
@@ -349,19 +349,24 @@ TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
     Language language;
     int teammates;
     int enemies;
+    PixelSize window{};  // the harness's own when empty
   };
   const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); };
   for (const Case& c : {Case{3, 3, Language::English, 2, 3},
                         {3, 3, Language::ChineseSimplified, 2, 3},
-                        {0, 3, Language::English, 3, 1},
+                        {0, 3, Language::English, 3, 1, {1280, 960}},
                         {0, 8, Language::ChineseSimplified, 2, 3},
-                        {2, 10, Language::English, 1, 2},
+                        {2, 10, Language::English, 1, 2, {2560, 1080}},
                         {2, 10, Language::ChineseSimplified, 3, 3}}) {
     const bool runOver = Settings::IsRunOver(c.hearts, c.wins);
-    const std::string tag = fmt::format("{}_{}_{}v{}_{}", c.hearts, c.wins, c.teammates, c.enemies,
-                                        c.language == Language::English ? "en" : "zh");
+    const std::string tag = fmt::format("{}_{}_{}v{}_{}_{}x{}", c.hearts, c.wins, c.teammates, c.enemies,
+                                        c.language == Language::English ? "en" : "zh", c.window.x, c.window.y);
     SCOPED_TRACE(tag);
     Battle game({.language = c.language});
+    if (c.window.x > 0) {
+      game.GetEngine().GetWindow().SetResolution(c.window, false);
+      game.Wait(1);
+    }
     ViewData lineUp = StartRecord();
     lineUp.teammatesAnim.clear();
     lineUp.enemiesAnim.clear();
