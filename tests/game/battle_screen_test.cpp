@@ -55,8 +55,7 @@ ViewData StartRecord() {
   return record;
 }
 
-ViewData StepRecord(const PropertyData& counters = {}) {
-  ViewData record = StartRecord();
+ViewData StepRecord(const PropertyData& counters = {}, ViewData record = StartRecord()) {
   record.reply = Reply::None;
   record.inBattle = true;
   record.heartNum = counters.heartNum;
@@ -81,9 +80,10 @@ class Battle : public TestGame {
     Play(std::move(record));
     Wait(0.5f);
   }
-  void Finish(int result, const PropertyData& before, const PropertyData& after, int addScore = 0) {
-    Play(StepRecord(before));
-    ViewData record = StepRecord(after);
+  void Finish(int result, const PropertyData& before, const PropertyData& after, int addScore = 0,
+              const ViewData& lineUp = StartRecord()) {
+    Play(StepRecord(before, lineUp));
+    ViewData record = StepRecord(after, lineUp);
     record.reply = Reply::BattleFinish;
     record.replyAnswer1 = result;
     record.replyAnswer2 = addScore;
@@ -356,19 +356,47 @@ TEST(BattleResult, CountsTheExperienceAlongWithTheBar) {
 }
 
 // The prompt to go on comes last, under the rewards. After a battle it hides no card of either team's panel and, like
-// the rewards, none of the numbers of the figures on the stage; after the last one of a run it lies on the run's
-// sheet, and so hides nothing that the sheet does not.
+// the rewards, none of the numbers of the figures on the stage. The last battle of a run has no rewards: the prompt
+// lies on the run's sheet, over the teams' panels, and the sheet too leaves every figure's numbers in sight, at their
+// widest, however many stand on either side and whatever the shape of the window.
 TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
+  struct Case {
+    int hearts;
+    int wins;
+    Language language;
+    int teammates;
+    int enemies;
+    PixelSize window{};  // the harness's own when empty
+  };
   const auto overlap = [](const Rect& a, const Rect& b) { return !a.Intersection(b).Empty(); };
-  for (const auto& [hearts, language] : {std::pair(3, Language::English),
-                                         {0, Language::English},
-                                         {3, Language::ChineseSimplified},
-                                         {0, Language::ChineseSimplified}}) {
-    const std::string tag = fmt::format("{}_{}", hearts, language == Language::English ? "en" : "zh");
+  for (const Case& c : {Case{3, 3, Language::English, 2, 3},
+                        {3, 3, Language::ChineseSimplified, 2, 3},
+                        {0, 3, Language::English, 3, 1, {1280, 960}},
+                        {0, 8, Language::ChineseSimplified, 2, 3},
+                        {2, 10, Language::English, 1, 2, {2560, 1080}},
+                        {2, 10, Language::ChineseSimplified, 3, 3}}) {
+    const bool runOver = Settings::IsRunOver(c.hearts, c.wins);
+    const std::string tag = fmt::format("{}_{}_{}v{}_{}_{}x{}", c.hearts, c.wins, c.teammates, c.enemies,
+                                        c.language == Language::English ? "en" : "zh", c.window.x, c.window.y);
     SCOPED_TRACE(tag);
-    Battle game({.language = language});
-    game.Begin();
-    game.Finish(hearts > 0 ? 1 : -1, {0, 1, 3, 2, 1, 5}, {0, hearts, 3, 2, 3, 7});
+    Battle game({.language = c.language});
+    if (c.window.x > 0) {
+      game.GetEngine().GetWindow().SetResolution(c.window, false);
+      game.Wait(1);
+    }
+    ViewData lineUp = StartRecord();
+    lineUp.teammatesAnim.clear();
+    lineUp.enemiesAnim.clear();
+    for (int i = 0; i < c.teammates; ++i) lineUp.teammatesAnim.push_back(FighterOn(i, true));
+    for (int i = 0; i < c.enemies; ++i) lineUp.enemiesAnim.push_back(FighterOn(i, false));
+    lineUp.playerEquipSlotsAnim.resize(2 * c.teammates);
+    for (auto* side : {&lineUp.teammatesAnim, &lineUp.enemiesAnim}) {
+      for (FighterAnimPiece& fighter : *side) fighter.attack = fighter.life = Settings::propertyMax;
+    }
+    game.Begin(lineUp);
+    const int won = c.hearts > 0 ? 1 : -1;
+    game.Finish(won, {0, c.hearts > 0 ? c.hearts : 1, c.wins - (won > 0 ? 1 : 0), 2, 1, 5},
+                {0, c.hearts, c.wins, 2, 3, 7}, 0, lineUp);
     ASSERT_TRUE(game.AwaitShown("BattleResult/Continue"));
     game.Wait(0.5f);
     game.Screenshot("result_continue_" + tag);
@@ -378,24 +406,28 @@ TEST(BattleResult, AsksToGoOnClearOfEveryCard) {
         EXPECT_FALSE(overlap(prompt, game.Find(above).ScreenBounds())) << above;
       }
     }
-    if (hearts == 0) {
-      const Rect sheet = game.Find("GameFail/Sheet").ScreenBounds();
+    const std::vector<Rect> badges = FighterControl::Instance()->BadgeBounds();
+    ASSERT_EQ(std::ssize(badges), c.teammates + c.enemies);
+    std::vector<std::pair<std::string, Rect>> parts{{"the prompt", prompt}};
+    if (runOver) {
+      const Rect sheet = game.Find(c.hearts > 0 ? "GameWin/Sheet" : "GameFail/Sheet").ScreenBounds();
       EXPECT_THAT(game.OverflowingTexts(), IsEmpty());
       EXPECT_EQ(sheet.Intersection(prompt), prompt);
-      continue;
+      EXPECT_FALSE(overlap(sheet, game.Find("BattleResult/Counters").ScreenBounds()));
+      const Rect screen = game.GetEngine().Overlay().ScreenBounds();
+      EXPECT_EQ(sheet.Intersection(screen), sheet);
+      parts.emplace_back("the sheet", sheet);
+    } else {
+      parts.emplace_back("the level", game.Find("BattleResult/Level").ScreenBounds());
+      parts.emplace_back("the money", game.Find("BattleResult/Money").ScreenBounds());
     }
-    // The figures on the stage behind keep their numbers in sight too.
-    const std::vector<Rect> badges = FighterControl::Instance()->BadgeBounds();
-    ASSERT_EQ(badges.size(), 5);
-    const std::vector<std::pair<std::string, Rect>> parts{
-        {"the prompt", prompt},
-        {"the level", game.Find("BattleResult/Level").ScreenBounds()},
-        {"the money", game.Find("BattleResult/Money").ScreenBounds()}};
+    // The figures on the stage behind keep their numbers in sight.
     for (const auto& [part, bounds] : parts) {
       for (const Rect& numbers : badges) {
         EXPECT_FALSE(overlap(bounds, numbers)) << part << " over the numbers at x " << numbers.min.x;
       }
     }
+    if (runOver) continue;
     int cards = 0;
     const auto look = [&](const auto& self, const Node& node) -> void {
       if (!node.IsShown()) return;

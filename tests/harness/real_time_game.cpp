@@ -186,10 +186,13 @@ void VisitPreparationPanels(TestGame& game, const StopAt& stop) {
     game.Wait(kClosingSeconds);
   };
   stop("card tip", [&] { game.MoveTo(*game.Find("Prepare/Offers").Children().front()); });
-  for (const auto& [name, button, closer] : {std::tuple("catalogue", "OpenCatalogue", "Catalogue/Close"),
-                                             {"notice board", "OpenBoard", "EventBoard/Close"},
-                                             {"notebook", "OpenNotebook", "Notebook/Close"}}) {
+  // The notebook's page is folded away when it opens, and is looked at unfolded too.
+  for (const auto& [name, button, closer, unfold] :
+       {std::tuple("catalogue", "OpenCatalogue", "Catalogue/Close", ""),
+        {"notice board", "OpenBoard", "EventBoard/Close", ""},
+        {"notebook", "OpenNotebook", "Notebook/Close", "Notebook/HideOrShow"}}) {
     stop(name, [&] { game.ClickOn(fmt::format("Prepare/{}", button)); });
+    if (*unfold != '\0') stop(fmt::format("{} unfolded", name), [&] { game.ClickOn(unfold); });
     close(closer);
   }
   stop("escape menu", [&] { game.ClickOn("Prepare/OpenMenu"); });

@@ -15,8 +15,8 @@ constexpr int kRunLostTitle = 111000005;
 constexpr int kLevelCaption = 100000033;
 
 // From the top: the heading, the counters, the rewards and the prompt to go on, all above the numbers of the figures
-// on the stage and the cards of the two teams' panels, which stay in sight. A finished run shows its sheet in place of
-// the rewards, with the prompt on it.
+// on the stage and the cards of the two teams' panels, which stay in sight. A finished run has no rewards: its sheet,
+// with the prompt on it, lies at the foot of the screen over the teams' panels, under the figures' numbers.
 constexpr float kPanelWidth = 1760;
 constexpr float kHeadingY = 700;
 constexpr float kHeadingScale = 0.85f;
@@ -26,9 +26,9 @@ constexpr float kRewardsY = -185;
 constexpr float kRewardsHeight = 224;
 constexpr float kContinueY = -370;
 constexpr Vec2 kContinueSize{1100, 110};
-constexpr Vec2 kSheetSize{2300, 600};
-constexpr float kSheetY = -505;
-constexpr float kContinueOnSheetY = -220;
+constexpr Vec2 kSheetSize{2300, 480};
+constexpr float kSheetY = -815;
+constexpr float kContinueOnSheetY = -160;
 constexpr Vec2 kHeartSize{160, 160};
 constexpr float kHeartGap = 24;
 
@@ -116,12 +116,12 @@ FinishPanel AddFinishPanel(Node& parent, bool win) {
   root.Add("Weather").At(0, win ? -700 : 600).Attach<ParticleEmitter>(FinishWeather(win));
   Node& sheet = AddBox(root, "Sheet", {{0, kSheetY}, kSheetSize}).With<PopIn>(0.5f, 1.f, 0.25f);
   AddPanel(sheet, win ? PanelStyle::Paper : PanelStyle::Dark, {.size = sheet.Size()});
-  Image& head = AddHead(sheet, {{-900, 60}, {320, 320}});
-  AddPicture(sheet, win ? "ui/seal" : "ui/heart_empty", {{920, 60}, {230, 230}}).GetNode().Rotated(-10);
+  Image& head = AddHead(sheet, {{-900, 30}, {300, 300}});
+  AddPicture(sheet, win ? "ui/seal" : "ui/heart_empty", {{920, 30}, {220, 220}}).GetNode().Rotated(-10);
   const Color ink = win ? theme::kInk : theme::kPaper;
   const Color accent = win ? theme::kVermilion : theme::kGold;
-  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 185}, {1460, 150}}, 112, accent).Bold();
-  Label& text = AddLabel(sheet, {{20, 3}, {1460, 200}}, theme::kButtonText, ink).Aligned(kTop);
+  AddText(sheet, win ? kRunWonTitle : kRunLostTitle, {{20, 145}, {1460, 130}}, 112, accent).Bold();
+  Label& text = AddLabel(sheet, {{20, -10}, {1460, 170}}, theme::kButtonText, ink).Aligned(kTop);
   return {root, text, head};
 }
 
