@@ -31,6 +31,21 @@ Node& AddLogo(Node& root) {
   return logo;
 }
 
+// Between the logo's banner and the start button, clear of both as the logo floats.
+TitlePageLayout::Refusal AddRefusal(Node& buttons) {
+  constexpr Box kBox{{0, 10}, {2000, 150}};
+  Node& root = AddBox(buttons, "Refusal", kBox).Hide();
+  AddPanel(root, PanelStyle::Dark, {{0, 0}, kBox.size});
+  Label& heading = AddText(root, kPlayRefused, {{0, 30}, {1840, 64}}, theme::kSmallText, theme::kGold).Bold();
+  // The store's words come from outside: they are drawn as they stand, never read as markup, and cut to the line.
+  Label& storeText = AddBox(root, "StoreText", {{0, -32}, {1840, 60}})
+                         .Attach<Label>("", theme::kSmallText)
+                         .Tinted(theme::kPaper)
+                         .ShrinkToFit(theme::kSmallestText)
+                         .Literal();
+  return {root, heading, storeText};
+}
+
 }  // namespace
 
 TitlePageLayout BuildTitlePage(Node& root) {
@@ -59,7 +74,8 @@ TitlePageLayout BuildTitlePage(Node& root) {
           .qqBt = AddSideButton(links, "ChatGroup", kChatGroup, "ui/icon_chat"),
           .feedBackBt = AddSideButton(links, "Feedback", kFeedback, "ui/icon_feedback"),
           .discordBt = AddSideButton(links, "Suggestions", kSuggestions, "ui/icon_edit"),
-          .tapWishListBt = AddSideButton(links, "StorePage", kStorePage, "ui/icon_store")};
+          .tapWishListBt = AddSideButton(links, "StorePage", kStorePage, "ui/icon_store"),
+          .refusal = AddRefusal(buttons)};
 }
 
 }  // namespace lantern::game

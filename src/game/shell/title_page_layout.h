@@ -25,6 +25,12 @@ struct TitlePageLayout {
   Button& feedBackBt;
   Button& discordBt;
   Button& tapWishListBt;
+  // Why the store has stopped play: our own line, and under it the store's words.
+  struct Refusal {
+    Node& root;
+    Label& heading;
+    Label& storeText;
+  } refusal;
 };
 
 TitlePageLayout BuildTitlePage(Node& root);
