@@ -30,7 +30,7 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr int kRefusal = 1050;
-constexpr const char* kRefusedHeading = "TapTap has stopped play for now. Press Start to ask again.";
+constexpr const char* kRefusedHeading = "TapTap has stopped play. Press Start to ask again.";
 
 // A game that can be started again on the same save folder.
 class Restartable : public testing::Test {

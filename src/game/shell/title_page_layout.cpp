@@ -12,7 +12,7 @@ namespace {
 using namespace shell_text;
 
 constexpr Vec2 kCastSize{1260, 1155};
-constexpr Box kMainButton{{0, -200}, {900, 250}};
+constexpr Box kMainButton{{0, -230}, {900, 250}};
 
 // `inward` is the direction from its corner to the middle of the screen.
 TitlePageLayout::Cast AddCast(Node& root, Sprite picture, Vec2 corner, float inward, float breathSeconds) {
@@ -31,15 +31,19 @@ Node& AddLogo(Node& root) {
   return logo;
 }
 
-// Between the logo's banner and the start button, clear of both as the logo floats.
+// Between the logo's banner and the start button, no wider than the banner, and clear of both as the logo floats and
+// the button grows under the pointer.
 TitlePageLayout::Refusal AddRefusal(Node& buttons) {
-  constexpr Box kBox{{0, 10}, {2000, 150}};
+  constexpr Box kBox{{0, -2}, {1260, 168}};
+  constexpr float kTextSize = 44;  // two lines inside the panel's frame
   Node& root = AddBox(buttons, "Refusal", kBox).Hide();
   AddPanel(root, PanelStyle::Dark, {{0, 0}, kBox.size});
-  Label& heading = AddText(root, kPlayRefused, {{0, 30}, {1840, 64}}, theme::kSmallText, theme::kGold).Bold();
+  Label& heading =
+      AddText(root, kPlayRefused, {{0, TitlePageLayout::Refusal::kHeadingY}, {1120, 54}}, kTextSize, theme::kGold)
+          .Bold();
   // The store's words come from outside: they are drawn as they stand, never read as markup, and cut to the line.
-  Label& storeText = AddBox(root, "StoreText", {{0, -32}, {1840, 60}})
-                         .Attach<Label>("", theme::kSmallText)
+  Label& storeText = AddBox(root, "StoreText", {{0, -30}, {1120, 54}})
+                         .Attach<Label>("", kTextSize)
                          .Tinted(theme::kPaper)
                          .ShrinkToFit(theme::kSmallestText)
                          .Literal();

@@ -97,8 +97,7 @@ void TitlePageUI::ShowRefusalText() {
   if (!refusal) return;
   const std::string shown = Printable(*refusal, GetEngine().GetFonts().Face(false));
   ui_.refusal.storeText.SetText(shown).GetNode().SetActive(!shown.empty());
-  // Alone, our line takes the middle of the panel.
-  ui_.refusal.heading.GetNode().At(0, shown.empty() ? 0 : 30);
+  ui_.refusal.heading.GetNode().At(0, shown.empty() ? 0 : TitlePageLayout::Refusal::kHeadingY);
 }
 
 Routine TitlePageUI::Enter() {
