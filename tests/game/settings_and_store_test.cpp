@@ -2,17 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/audio/mixer.h"
+#include "engine/text/utf8.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/command_center.h"
 #include "game/shell/local_store.h"
+#include "game/shell/main_menu_ui.h"
 #include "game/shell/settings_ui.h"
 #include "game/shell/tap_tap_verify.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
+#include "servers/scripted_peer.h"
 #include "support/files.h"
 
 namespace lantern::test {
@@ -25,7 +29,8 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int kRefusal = 1030;
+constexpr int kRefusal = 1050;
+constexpr const char* kRefusedHeading = "TapTap has stopped play. Press Start to ask again.";
 
 // A game that can be started again on the same save folder.
 class Restartable : public testing::Test {
@@ -263,6 +268,8 @@ TEST_F(StoreLogin, ARefusalAtTheTitleLeavesItTakingInputSoThatThePlayerCanTryAga
   WriteBytes(LoginFile(), R"({"name":"a","uniontId":""})");
   Launch();
   EXPECT_FALSE(StartReachesTheMenu());
+  // Without an account the store was never asked, and has said nothing.
+  EXPECT_FALSE(Shown("TitlePage/Refusal"));
   Press("TitlePage/OpenSettings");
   Press("Settings/LogOut");
   Press("TitlePage/LogIn");
@@ -271,7 +278,7 @@ TEST_F(StoreLogin, ARefusalAtTheTitleLeavesItTakingInputSoThatThePlayerCanTryAga
   Launch();
   Press("TitlePage/Start");
   EXPECT_EQ(TapTapVerify::Instance()->valid(), TapTapVerify::Compliance::Refused);
-  // The store's own dialogs speak for it; the game adds no word.
+  EXPECT_THAT(Texts("TitlePage/Refusal"), ElementsAre(kRefusedHeading, "This account may not play at present."));
   EXPECT_THAT(Texts("Tips"), testing::IsEmpty());
   game->Wait(2);
   EXPECT_FALSE(Shown("MainMenu"));
@@ -279,7 +286,7 @@ TEST_F(StoreLogin, ARefusalAtTheTitleLeavesItTakingInputSoThatThePlayerCanTryAga
   EXPECT_TRUE(StartReachesTheMenu());
 }
 
-TEST_F(StoreLogin, APlayTimeFromTheConfigurationEndsTheRunThatItAllowed) {
+TEST_F(StoreLogin, APlayTimeFromTheConfigurationEndsTheRunThatItAllowedAndSaysWhy) {
   config.tapPlaySeconds = 20;
   Launch();
   Press("TitlePage/LogIn");
@@ -293,33 +300,170 @@ TEST_F(StoreLogin, APlayTimeFromTheConfigurationEndsTheRunThatItAllowed) {
   EXPECT_TRUE(CampaignManager::Instance()->campaignIsOn());
   game->Wait(20);
   EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
-  EXPECT_TRUE(Shown("MainMenu") && !Shown("Battle"));
-  EXPECT_EQ(TapTapVerify::Instance()->valid(), TapTapVerify::Compliance::Refused);
+  EXPECT_TRUE(Shown("TitlePage") && !Shown("Battle") && !Shown("MainMenu"));
+  EXPECT_THAT(Texts("TitlePage/Refusal"), ElementsAre(kRefusedHeading, "Your play time has run out."));
+
+  // The store keeps to its rule when asked again, and the page says so in the language now in use.
+  Press("TitlePage/OpenSettings");
+  Press("Language/Next");
+  Press("Settings/Close");
+  EXPECT_FALSE(StartReachesTheMenu());
+  EXPECT_THAT(Texts("TitlePage/Refusal"),
+              ElementsAre("TapTap 暂停了游戏。点击“启程”可再次确认。", "你的游戏时间已用完。"));
 }
 
-TEST_F(StoreLogin, ARefusalAtAnyMomentOfARunLeavesAWorkingMenu) {
-  Launch();
-  Press("TitlePage/LogIn");
-  ASSERT_TRUE(StartReachesTheMenu());
-  ClientManager::Instance()->Saves().ChangeFinishStorySettings(0, true);
-  enum Moment { kMenuStillShown, kPreparation, kBattleOpening, kFighting };
-  for (const Moment moment : {kMenuStillShown, kPreparation, kBattleOpening, kFighting}) {
-    SCOPED_TRACE(moment);
+// A refusal ends whatever play there is, from any view, and comes back to the title page, where only a new check lets
+// play start again. A small server answers the version check, so that "Enter the contest" goes as far as the opening
+// story.
+class StoreRefusal : public StoreLogin {
+ protected:
+  StoreRefusal() {
+    config.connectServer = true;
+    config.serverPort = peer_.Options().serverPort;
+  }
+  // The server waits for the game's connections to end.
+  ~StoreRefusal() override { game.reset(); }
+
+  static bool GameOn() { return CampaignManager::Instance()->campaignIsOn(); }
+  static void Refuse(int code = kRefusal, std::optional<std::string> text = std::nullopt) {
+    LocalStore::Instance()->ChangeComplianceCode(code, std::move(text));
+  }
+  void LetPlayAndStart() {
+    Refuse(StoreClient::kPlayAllowed);
+    game->Tap(game->Find("TitlePage/Start"));
+    game->Wait(0.5f);
+  }
+  void OpenStory() {
     Press("MainMenu/Story");
     game->ClickOn("SelectStory/Start");
-    ASSERT_TRUE(CampaignManager::Instance()->campaignIsOn());
-    if (moment >= kPreparation) game->PlayRecords();
-    if (moment >= kBattleOpening) {
-      CommandCenter::Instance()->TransferCommand(Command::EndTurn);
-      ASSERT_TRUE(game->WaitUntil([&] { return Shown("Battle"); }));
-    }
-    if (moment == kFighting) game->Wait(4.5f);
-    LocalStore::Instance()->ChangeComplianceCode(kRefusal);
-    game->Wait(4);
-    EXPECT_FALSE(CampaignManager::Instance()->campaignIsOn());
-    EXPECT_TRUE(Shown("MainMenu"));
-    for (const char* left : {"SelectStory", "Prepare", "Battle", "LoadPage"}) EXPECT_FALSE(Shown(left)) << left;
   }
+  // Nothing but the page, waiting for the player.
+  void ExpectOnlyTheTitlePage(const std::string& storeText) {
+    EXPECT_THAT(Texts("TitlePage/Refusal"), ElementsAre(kRefusedHeading, storeText));
+    EXPECT_TRUE(Shown("TitlePage/Start"));
+    for (const char* view : {"MainMenu", "Prepare", "Battle", "OpeningStory", "Database", "LoadPage", "Wipe"}) {
+      EXPECT_FALSE(Shown(view)) << view;
+    }
+    EXPECT_FALSE(GameOn() || SettingsUI::Instance()->isOpen());
+  }
+
+  ScriptedPeer peer_{[](RawSocket& client) {
+    const std::optional<std::string> request = client.ReadFrame();
+    if (request && request->starts_with("CheckVersion%")) client.SendFrame("CheckVersion%True");
+  }};
+};
+
+TEST_F(StoreRefusal, EndsPlayInEveryViewAndOnlyANewCheckLetsItStartAgain) {
+  Launch();
+  Press("TitlePage/LogIn");
+  struct Moment {
+    const char* name;
+    std::function<void()> reach;  // from the main menu
+    const char* shown;            // what the moment shows
+  };
+  const std::vector<Moment> moments = {
+      {"main menu", [] {}, "MainMenu"},
+      {"story selection", [&] { Press("MainMenu/Story"); }, "SelectStory"},
+      {"story board of a first start", [&] { OpenStory(); }, "StoryBoard"},
+      {"settings", [&] { Press("MainMenu/OpenSettings"); }, "Settings/Content"},
+      {"ranking window", [&] { Press("MainMenu/OpenRanking"); }, "Ranking"},
+      {"opening story on its way", [&] { Press("Ranked/Play"); }, "Wipe"},
+      {"opening story", [&] { Press("Ranked/Play"), game->Wait(4); }, "OpeningStory"},
+      {"preparation",
+       [&] {
+         ClientManager::Instance()->Saves().ChangeFinishStorySettings(0, true);
+         OpenStory();
+         game->PlayRecords();
+       },
+       "Prepare"},
+      {"battle, mid-replay",
+       [&] {
+         OpenStory();
+         game->PlayRecords();
+         CommandCenter::Instance()->TransferCommand(Command::EndTurn);
+         ASSERT_TRUE(game->WaitUntil([&] { return Shown("Battle"); }));
+         game->Wait(4.5f);
+         EXPECT_FALSE(ViewManager::Instance()->IsIdle());
+       },
+       "Battle"},
+  };
+  // Also the title page itself, already leaving for the menu after a check that passed.
+  for (int i = 0; i <= std::ssize(moments); ++i) {
+    const bool leaving = i == std::ssize(moments);
+    SCOPED_TRACE(leaving ? "title page leaving" : moments[i].name);
+    LetPlayAndStart();
+    if (!leaving) {
+      game->Wait(2);
+      ASSERT_TRUE(Shown("MainMenu") && !Shown("TitlePage"));
+      // The menu comes back bare, whatever was open when play was stopped.
+      for (const char* window : {"SelectStory", "StoryBoard", "Ranking", "NameWindow"}) {
+        EXPECT_FALSE(Shown(window)) << window;
+      }
+      moments[i].reach();
+      ASSERT_TRUE(Shown(moments[i].shown));
+    } else {
+      game->Wait(0.5f);
+      ASSERT_TRUE(Shown("TitlePage") && Shown("MainMenu"));
+    }
+    const UserSettings settings = ClientManager::Instance()->userSettings();
+    Refuse();
+    // Time for anything that was on its way, such as the rest of a battle or a story, to show itself.
+    game->Wait(6);
+    ExpectOnlyTheTitlePage("This account may not play at present.");
+    EXPECT_EQ(ClientManager::Instance()->userSettings(), settings);
+    EXPECT_TRUE(std::filesystem::exists(LoginFile()));
+
+    // Neither the menu's buttons nor the page's start lead into play while the store refuses it.
+    MainMenuUI::Instance()->NewCampaign();
+    CampaignManager::Instance()->NewStoryGame(0, 0);
+    game->Tap(game->Find("TitlePage/Start"));
+    game->Wait(4);
+    ExpectOnlyTheTitlePage("This account may not play at present.");
+  }
+
+  // A check that passes lets play start, and the page forgets the refusal.
+  LetPlayAndStart();
+  game->Wait(2);
+  ASSERT_TRUE(Shown("MainMenu"));
+  OpenStory();
+  EXPECT_TRUE(GameOn());
+  CampaignManager::Instance()->DealCampaignFinish(false);
+  Press("Ranked/Play");
+  game->Wait(4);
+  EXPECT_TRUE(Shown("OpeningStory"));
+  Refuse(kRefusal, "");
+  game->Wait(1);
+  EXPECT_FALSE(Shown("OpeningStory"));
+  // Without the store's words, our line stands alone.
+  EXPECT_THAT(Texts("TitlePage/Refusal"), ElementsAre(kRefusedHeading));
+}
+
+// The store's words come from outside: they show as they stand, tags and all, with blanks for line breaks, without
+// what the typeface cannot draw, and no longer than their line.
+TEST_F(StoreRefusal, TheStoresWordsAreShownAsTheyStandAndFitTheirLine) {
+  Launch();
+  Press("TitlePage/LogIn");
+  const Label& shown = *game->Find("Refusal/StoreText").Get<Label>();
+  const std::string markup = "<color=#ff0000><size=300>Free</size></color> <sprite=3> <b>gems</b>";
+  const struct {
+    std::string told;
+    std::string shown;
+  } cases[] = {
+      {markup, markup},
+      {"a\r\nb\tc\x1b[31m", "a  b c [31m"},
+      {"\xff\xfe 限时 \xF0\x9F\x98\x80!", " 限时 !"},
+      {std::string(5000, 'x'), std::string(120, 'x')},
+  };
+  for (const auto& [told, expected] : cases) {
+    SCOPED_TRACE(told.substr(0, 40));
+    Refuse(kRefusal, told);
+    game->Wait(1);
+    EXPECT_EQ(shown.Text(), expected);
+    // Every character is drawn as itself: no tag took any away.
+    EXPECT_EQ(shown.CharacterCount(), CountCharacters(expected));
+    EXPECT_FALSE(shown.Overflows());
+  }
+  EXPECT_THAT(game->OverflowingTexts(), IsEmpty());
 }
 
 }  // namespace

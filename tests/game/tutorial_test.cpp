@@ -178,6 +178,8 @@ TEST_P(TutorialTour, LightsUpWhatEachStepSpeaksOfAndEndsOnTheSecondDay) {
   std::optional<Servers> servers;
   GameSetup setup{.finishTutorial = false, .language = newcomer.language, .windowSize = newcomer.window};
   setup.config.platform = newcomer.platform;
+  setup.config.tapAccountName = "Wen";  // the account a newcomer on TapTap logs in with
+  setup.config.tapAccountUnionId = "u-wen";
   if (newcomer.ranked) {
     setup.config.connectServer = true;
     setup.config.serverPort = servers.emplace().Port();
@@ -186,6 +188,7 @@ TEST_P(TutorialTour, LightsUpWhatEachStepSpeaksOfAndEndsOnTheSecondDay) {
   if (newcomer.ranked) {
     net::ServerClient& server = ClientManager::Instance()->Server();
     ASSERT_TRUE(server.TryConnect() && server.NewUserData("Wen"));
+    game.PassStoreCheck();
     CampaignManager::Instance()->NewCampaign();
   } else {
     game.StartStory();

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/command_center.h"
+#include "game/shell/tap_tap_verify.h"
 #include "game/stage/view_manager.h"
 #include "net/save_files.h"
 #include "support/files.h"
@@ -110,8 +111,22 @@ void TestGame::Screenshot(std::string_view name) {
 }
 
 void TestGame::StartStory(int story, int hardLevel) {
+  PassStoreCheck();
   CampaignManager::Instance()->NewStoryGame(story, hardLevel);
   PlayRecords();
+}
+
+void TestGame::PassStoreCheck() {
+  TapTapVerify& store = *TapTapVerify::Instance();
+  if (store.PlayAllowed()) return;
+  if (!store.tapLoginSuccess()) {
+    store.LogInTapAsync();
+    if (!WaitUntil([&] { return store.tapLoginSuccess(); }, 5)) throw std::runtime_error("the store login failed");
+  }
+  store.StartupCompliance();
+  if (!WaitUntil([&] { return store.valid() != TapTapVerify::Compliance::Waiting; }, 5) || !store.PlayAllowed()) {
+    throw std::runtime_error("the store did not allow play");
+  }
 }
 
 void TestGame::PlayRecords(float timeoutSeconds) {

@@ -57,6 +57,8 @@ class TestGame : public Driver {
 
   // Skips the menus, and waits until the first turn's records have played.
   void StartStory(int story = 0, int hardLevel = 0);
+  // On TapTap, what a player does on the title page before any game can start: logs in, and has the store allow play.
+  void PassStoreCheck();
   // Until the reply player has nothing left to show. Throws after `timeoutSeconds`.
   void PlayRecords(float timeoutSeconds = 120);
 

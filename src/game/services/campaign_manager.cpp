@@ -6,12 +6,14 @@
 #include "game/services/localization.h"
 #include "game/services/resource_manager.h"
 #include "game/shell/scene_manager.h"
+#include "game/shell/tap_tap_verify.h"
+#include "game/stage/view_manager.h"
 #include "game/story/story_event_manager.h"
 
 namespace lantern::game {
 
 void CampaignManager::NewCampaign() {
-  if (campaignIsOn_) return;
+  if (campaignIsOn_ || !TapTapVerify::Instance()->PlayAllowed()) return;
   ResourceManager::Instance()->InitializeTeamData();
 
   ClientManager& client = *ClientManager::Instance();
@@ -31,7 +33,8 @@ void CampaignManager::NewCampaign() {
 
 void CampaignManager::NewStoryGame(int characterStoryIndex, int level) {
   ResourceManager& resources = *ResourceManager::Instance();
-  if (campaignIsOn_ || characterStoryIndex < 0 || characterStoryIndex >= std::ssize(resources.characterStoryList()))
+  if (campaignIsOn_ || !TapTapVerify::Instance()->PlayAllowed() || characterStoryIndex < 0 ||
+      characterStoryIndex >= std::ssize(resources.characterStoryList()))
     return;
   resources.InitializeTeamData();
 
@@ -50,10 +53,22 @@ void CampaignManager::NewStoryGame(int characterStoryIndex, int level) {
 
 void CampaignManager::DealCampaignFinish(bool win) {
   if (!campaignIsOn_) return;
+  EndCampaign(win);
+  SceneManager::Instance()->LoadMainMenu();
+}
+
+void CampaignManager::AbandonCampaign() {
+  StopAllRoutines();
+  if (campaignIsOn_) EndCampaign(false);
+  // Also what a screen without a run, such as the team database, had still to show.
+  ViewManager::Instance()->DropRecords();
+  ClientManager::Instance()->Server().DiscardPrefetch();
+}
+
+void CampaignManager::EndCampaign(bool win) {
   campaignIsOn_ = false;
   WriteLog(LogLevel::Info, win ? "win!" : "lose!");
   EventHandler::CallRunEndedEvent();
-  SceneManager::Instance()->LoadMainMenu();
 }
 
 void CampaignManager::FinishCurrentStoryHardLevel() {

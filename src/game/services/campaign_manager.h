@@ -8,7 +8,8 @@
 
 namespace lantern::game {
 
-// Starts and ends games, ranked and story alike, and knows which one is running.
+// Starts and ends games, ranked and story alike, and knows which one is running. On TapTap no game starts unless the
+// store's last answer allowed play.
 class CampaignManager : public Singleton<CampaignManager> {
  public:
   // A ranked game, once the server and the version are in order. A player without a user record sees the opening story
@@ -17,6 +18,9 @@ class CampaignManager : public Singleton<CampaignManager> {
   void NewStoryGame(int characterStoryIndex, int level);
   // Ends the running game, drops all that it had still to show, and returns to the main menu.
   void DealCampaignFinish(bool win);
+  // Ends the running game as lost, and stops a start on its way, such as the opening story; the view is left to the
+  // caller.
+  void AbandonCampaign();
   // In a story game, saves that its hard level has been won.
   void FinishCurrentStoryHardLevel();
   void CheckDatabase();
@@ -32,6 +36,8 @@ class CampaignManager : public Singleton<CampaignManager> {
   int hardLevel() const { return hardLevel_; }
 
  private:
+  void EndCampaign(bool win);
+
   bool campaignIsOn_ = false;
   bool isStoryMode_ = false;
   std::vector<Site> sites_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/services/config.h"
 #include "game/services/singleton.h"
 #include "game/shell/store_client.h"
@@ -7,8 +10,8 @@
 namespace lantern::game {
 
 // Stands in for the store's client library. After a moment it answers with the configuration's account and compliance
-// code; an account without a name is a player who cancels the login. With a play time set, allowed play ends when it
-// has run out, as the store's play-time rules end it.
+// code, and with a refusal says why in the game's language; an account without a name is a player who cancels the
+// login. With a play time set, allowed play ends when it has run out, as the store's play-time rules end it.
 class LocalStore : public Singleton<LocalStore>, public StoreClient {
  public:
   explicit LocalStore(const Config& config);
@@ -20,8 +23,9 @@ class LocalStore : public Singleton<LocalStore>, public StoreClient {
   // Answers that are still on their way are lost.
   void Logout() override { StopAllRoutines(); }
 
-  // Reports a new code unasked, as the store does when play time runs out. Later checks get it too.
-  void ChangeComplianceCode(int code);
+  // Reports a new code unasked, as the store does when play time runs out, with the stand-in's own words for it unless
+  // others are given. Later checks get the same.
+  void ChangeComplianceCode(int code, std::optional<std::string> text = std::nullopt);
 
   // What the stand-in reports when the configured play time has run out.
   static constexpr int kPlayTimeUsedUp = 1030;
@@ -34,6 +38,7 @@ class LocalStore : public Singleton<LocalStore>, public StoreClient {
   std::string accountName_;
   std::string accountUnionId_;
   int complianceCode_;
+  std::optional<std::string> complianceText_;
   float playSeconds_;
   bool initialised_ = false;
   ComplianceCallback onCompliance_;

@@ -142,4 +142,9 @@ void MainMenuUI::OpenCharacterStory(int index, bool play) {
 
 void MainMenuUI::CloseCharacterStory() { storyBoard_.GetNode().Hide(); }
 
+void MainMenuUI::CloseWindows() {
+  if (rankingList_.GetNode().IsActive()) CloseRankingList();
+  if (editNameWindow_.GetNode().IsActive()) CloseEditNameWindow();
+}
+
 }  // namespace lantern::game

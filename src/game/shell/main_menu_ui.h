@@ -30,6 +30,8 @@ class MainMenuUI : public Singleton<MainMenuUI> {
   // Shot by shot when `play` is set, otherwise whole.
   void OpenCharacterStory(int index, bool play);
   void CloseCharacterStory();
+  // The ranking and name windows, so that the menu opens bare when it is next shown.
+  void CloseWindows();
 
  private:
   void OnEnable() override;

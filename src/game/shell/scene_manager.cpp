@@ -52,6 +52,9 @@ void SceneManager::SwitchTo(Node& view) {
 
 // The first frame waits for all it shows.
 void SceneManager::LoadTitlePage() {
+  StopAllRoutines();
+  for (Node* cover : {&loadPage_, &leftDoor_, &rightDoor_}) KillTweens(*cover);
+  wipe_.Hide();
   SwitchTo(views_.titlePageUI);
   loadPage_.SetAlpha(0).Hide();
   AudioManager::Instance()->PlayBGM("Prepare", true);

@@ -25,6 +25,7 @@ class SceneManager : public Singleton<SceneManager> {
  public:
   explicit SceneManager(const Views& views);
 
+  // Stops every switch and cover on its way, so that none of them can lead past the title page.
   void LoadTitlePage();
   // Takes the plain cover away at once, as at the end of a run.
   void LoadMainMenu();

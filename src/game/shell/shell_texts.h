@@ -12,6 +12,11 @@ inline constexpr int kChatGroup = 120000005;
 inline constexpr int kFeedback = 120000006;
 inline constexpr int kSuggestions = 120000007;
 inline constexpr int kStorePage = 120000008;
+inline constexpr int kPlayRefused = 120000009;
+
+// What the local stand-in for the store says when it refuses play.
+inline constexpr int kStandInPlayTimeUsedUp = 120000010;
+inline constexpr int kStandInAccountRefused = 120000011;
 
 // Main menu
 inline constexpr int kStory = 120000101;

@@ -1,9 +1,10 @@
 #include "game/shell/tap_tap_verify.h"
 
 #include "engine/engine.h"
-#include "game/prepare/prepare_ui.h"
+#include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
 #include "game/services/event_handler.h"
+#include "game/shell/title_page_ui.h"
 #include "model/json_forms.h"
 #include "net/whole_file.h"
 
@@ -24,8 +25,9 @@ TapTapVerify::TapTapVerify(const Config& config, StoreClient& store)
 void TapTapVerify::Start() {
   if (ClientManager::Instance()->platform != GamePlatform::TapTap) return;
   store_.Init(options_);
-  store_.RegisterComplianceCallback(
-      [this](int code, const std::string&) { GetEngine().Post([this, code] { OnCompliance(code); }); });
+  store_.RegisterComplianceCallback([this](int code, std::string text) {
+    GetEngine().Post([this, code, text = std::move(text)]() mutable { OnCompliance(code, std::move(text)); });
+  });
 }
 
 void TapTapVerify::StartupCompliance() {
@@ -38,14 +40,22 @@ void TapTapVerify::StartupCompliance() {
   }
 }
 
-void TapTapVerify::OnCompliance(int code) {
+bool TapTapVerify::PlayAllowed() const {
+  return ClientManager::Instance()->platform != GamePlatform::TapTap || valid_ == Compliance::Allowed;
+}
+
+void TapTapVerify::OnCompliance(int code, std::string text) {
   LogInfo("receive code {}", code);
   if (code == StoreClient::kPlayAllowed) {
     valid_ = Compliance::Allowed;
+    refusal_.reset();
     return;
   }
-  PrepareUI::Instance()->EscToMainMenu();
+  // Closed first, so that nothing on its way can start a game while the rest stops.
   valid_ = Compliance::Refused;
+  refusal_ = std::move(text);
+  CampaignManager::Instance()->AbandonCampaign();
+  TitlePageUI::Instance()->ShowRefusal();
 }
 
 void TapTapVerify::LogInTapAsync() {

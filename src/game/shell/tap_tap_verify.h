@@ -17,8 +17,9 @@ struct TapData {
   LANTERN_FIELDS(TapData, name, uniontId)
 };
 
-// On TapTap, keeps the player's store login and asks the store whether that player may play. A refusal ends a running
-// game whenever it comes. On Steam it does nothing.
+// On TapTap, keeps the player's store login and asks the store whether that player may play. A refusal, whenever it
+// comes, ends a running game and returns to the title page, where only a new check can let play start again. On Steam
+// it does nothing.
 class TapTapVerify : public Singleton<TapTapVerify> {
  public:
   enum class Compliance { Refused = -1, Waiting, Allowed };
@@ -44,10 +45,14 @@ class TapTapVerify : public Singleton<TapTapVerify> {
   bool tapLoginSuccess() const { return ExistTapData(); }
   std::string tapName() const { return tapData_ ? tapData_->name : ""; }
   Compliance valid() const { return valid_; }
+  // Whether a game may start: always on Steam, and on TapTap only while the store's last answer allows it.
+  bool PlayAllowed() const;
+  // What the store said with its last refusal, as it said it; none once it allows play again.
+  const std::optional<std::string>& refusal() const { return refusal_; }
 
  private:
   void Start() override;
-  void OnCompliance(int code);
+  void OnCompliance(int code, std::string text);
   void OnLogin(const StoreClient::LoginResult& result);
 
   StoreClient& store_;
@@ -56,6 +61,7 @@ class TapTapVerify : public Singleton<TapTapVerify> {
   std::optional<TapData> tapData_;
   bool keepFile_ = false;  // The file on disk could not be read, and is still to be kept.
   Compliance valid_ = Compliance::Waiting;
+  std::optional<std::string> refusal_;
 };
 
 }  // namespace lantern::game

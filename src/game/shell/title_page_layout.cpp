@@ -12,7 +12,7 @@ namespace {
 using namespace shell_text;
 
 constexpr Vec2 kCastSize{1260, 1155};
-constexpr Box kMainButton{{0, -200}, {900, 250}};
+constexpr Box kMainButton{{0, -230}, {900, 250}};
 
 // `inward` is the direction from its corner to the middle of the screen.
 TitlePageLayout::Cast AddCast(Node& root, Sprite picture, Vec2 corner, float inward, float breathSeconds) {
@@ -29,6 +29,25 @@ Node& AddLogo(Node& root) {
     Move(node.At(0, -12), {0, 12}, 2.6f).Eased(Ease::InOutSine).Looped(kForever, LoopMode::Yoyo);
   });
   return logo;
+}
+
+// Between the logo's banner and the start button, no wider than the banner, and clear of both as the logo floats and
+// the button grows under the pointer.
+TitlePageLayout::Refusal AddRefusal(Node& buttons) {
+  constexpr Box kBox{{0, -2}, {1260, 168}};
+  constexpr float kTextSize = 44;  // two lines inside the panel's frame
+  Node& root = AddBox(buttons, "Refusal", kBox).Hide();
+  AddPanel(root, PanelStyle::Dark, {{0, 0}, kBox.size});
+  Label& heading =
+      AddText(root, kPlayRefused, {{0, TitlePageLayout::Refusal::kHeadingY}, {1120, 54}}, kTextSize, theme::kGold)
+          .Bold();
+  // The store's words come from outside: they are drawn as they stand, never read as markup, and cut to the line.
+  Label& storeText = AddBox(root, "StoreText", {{0, -30}, {1120, 54}})
+                         .Attach<Label>("", kTextSize)
+                         .Tinted(theme::kPaper)
+                         .ShrinkToFit(theme::kSmallestText)
+                         .Literal();
+  return {root, heading, storeText};
 }
 
 }  // namespace
@@ -59,7 +78,8 @@ TitlePageLayout BuildTitlePage(Node& root) {
           .qqBt = AddSideButton(links, "ChatGroup", kChatGroup, "ui/icon_chat"),
           .feedBackBt = AddSideButton(links, "Feedback", kFeedback, "ui/icon_feedback"),
           .discordBt = AddSideButton(links, "Suggestions", kSuggestions, "ui/icon_edit"),
-          .tapWishListBt = AddSideButton(links, "StorePage", kStorePage, "ui/icon_store")};
+          .tapWishListBt = AddSideButton(links, "StorePage", kStorePage, "ui/icon_store"),
+          .refusal = AddRefusal(buttons)};
 }
 
 }  // namespace lantern::game

@@ -25,6 +25,15 @@ struct TitlePageLayout {
   Button& feedBackBt;
   Button& discordBt;
   Button& tapWishListBt;
+  // Why the store has stopped play: our own line, and under it the store's words.
+  struct Refusal {
+    // Where our line stands above the store's; alone, it takes the middle.
+    static constexpr float kHeadingY = 28;
+
+    Node& root;
+    Label& heading;
+    Label& storeText;
+  } refusal;
 };
 
 TitlePageLayout BuildTitlePage(Node& root);

@@ -1,7 +1,10 @@
 #include "game/shell/title_page_ui.h"
 
 #include "engine/engine.h"
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
 #include "game/services/event_handler.h"
+#include "game/shell/main_menu_ui.h"
 #include "game/shell/scene_manager.h"
 #include "game/shell/settings_ui.h"
 #include "game/shell/shell_kit.h"
@@ -15,6 +18,22 @@ namespace lantern::game {
 namespace {
 
 constexpr float kCastSeconds = 0.3f;
+// The most of a store's text that the page shows: a line's worth, and a bound on what comes from outside.
+constexpr size_t kMostStoreCharacters = 120;
+
+// The store's words as the page can show them: whole characters only, each line break or other control a blank, and
+// nothing that the typeface would draw as a box.
+std::string Printable(std::string_view text, const Font& face) {
+  std::u32string characters;
+  for (const char32_t character : DecodeUtf8(FirstCharacters(text, kMostStoreCharacters))) {
+    if (IsControl(character)) {
+      characters.push_back(U' ');
+    } else if (face.Draws(character)) {
+      characters.push_back(character);
+    }
+  }
+  return EncodeUtf8(characters);
+}
 
 }  // namespace
 
@@ -30,12 +49,18 @@ TitlePageUI::TitlePageUI(const Config& config) : config_(config) {
 }
 
 void TitlePageUI::OnEnable() {
+  // What a start cut short was still fading.
+  for (Node* node :
+       {&ui_.fogGroup, &ui_.uiGroup, &ui_.titlePageGroup, &ui_.leftCharacters.node, &ui_.rightCharacters.node}) {
+    KillTweens(*node);
+  }
   ui_.fogGroup.SetAlpha(1);
   SetInputEnable(true);
   WhileEnabled(EventHandler::TapLogInEvent.Add([this] { ShowStartOrLogin(); }));
   FighterControl::Instance()->SetFightersActive(false);
   ShowLinks();
   ShowStartOrLogin();
+  ShowRefusalText();
   entering_ = StartRoutine(Enter());
 }
 
@@ -57,6 +82,24 @@ void TitlePageUI::ShowStartOrLogin() {
   ui_.tapLoginBt.GetNode().SetActive(!mayStart);
 }
 
+void TitlePageUI::ShowRefusal() {
+  if (SettingsUI::Instance()->isOpen()) SettingsUI::Instance()->CloseSettingsUI();
+  MainMenuUI::Instance()->CloseWindows();
+  // A page that is leaving, or gone, is shown afresh; one that waits for the answer takes it as it is.
+  if (leaving_.IsRunning()) GetNode().Hide();
+  SceneManager::Instance()->LoadTitlePage();
+  ShowRefusalText();
+}
+
+void TitlePageUI::ShowRefusalText() {
+  const std::optional<std::string>& refusal = TapTapVerify::Instance()->refusal();
+  ui_.refusal.root.SetActive(refusal.has_value());
+  if (!refusal) return;
+  const std::string shown = Printable(*refusal, GetEngine().GetFonts().Face(false));
+  ui_.refusal.storeText.SetText(shown).GetNode().SetActive(!shown.empty());
+  ui_.refusal.heading.GetNode().At(0, shown.empty() ? 0 : TitlePageLayout::Refusal::kHeadingY);
+}
+
 Routine TitlePageUI::Enter() {
   EventHandler::CallZoomEvent(ZoomScene::kMenu, 0);
   EventHandler::CallZoomEvent(ZoomScene::kTitle, 0.3f);
@@ -74,7 +117,11 @@ Routine TitlePageUI::Enter() {
 void TitlePageUI::StartGame() {
   if (!inputEnable_) return;
   SetInputEnable(false);
-  StartRoutine(config_.platform == GamePlatform::TapTap ? CheckAndLeave() : Leave());
+  if (config_.platform == GamePlatform::TapTap) {
+    StartRoutine(CheckAndLeave());
+  } else {
+    leaving_ = StartRoutine(Leave());
+  }
 }
 
 Routine TitlePageUI::CheckAndLeave() {
@@ -82,7 +129,7 @@ Routine TitlePageUI::CheckAndLeave() {
   store->StartupCompliance();
   co_await Until([store] { return store->valid() != TapTapVerify::Compliance::Waiting; });
   if (store->valid() == TapTapVerify::Compliance::Allowed) {
-    co_await Leave();
+    leaving_ = StartRoutine(Leave());
   } else {
     SetInputEnable(true);
   }

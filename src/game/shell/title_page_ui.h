@@ -15,6 +15,9 @@ class TitlePageUI : public Singleton<TitlePageUI> {
   void StartGame();
   void LoginTap();
   void LogOutTap();
+  // After the store has refused play: the page comes back in place of every other view, with the store's words, and
+  // takes input again. A start that was on its way goes no further.
+  void ShowRefusal();
 
   void OpenQQPage();
   void OpenFeedbackPage();
@@ -27,6 +30,7 @@ class TitlePageUI : public Singleton<TitlePageUI> {
   void SetInputEnable(bool enable);
   void ShowLinks();
   void ShowStartOrLogin();
+  void ShowRefusalText();
   Routine Enter();
   Routine CheckAndLeave();
   Routine Leave();
@@ -34,6 +38,7 @@ class TitlePageUI : public Singleton<TitlePageUI> {
   const Config config_;
   TitlePageLayout ui_ = BuildTitlePage(GetNode());
   RoutineHandle entering_;
+  RoutineHandle leaving_;
   bool inputEnable_ = true;
 };
 
