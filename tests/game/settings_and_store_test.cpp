@@ -16,6 +16,7 @@
 #include "game/shell/tap_tap_verify.h"
 #include "game/stage/view_manager.h"
 #include "harness/test_game.h"
+#include "net/whole_file.h"
 #include "servers/scripted_peer.h"
 #include "support/files.h"
 
@@ -242,17 +243,22 @@ TEST_F(StoreLogin, AnUnreadableFileAndACancelledLoginAreNoLogin) {
 }
 
 TEST_F(StoreLogin, ADamagedFileIsKeptBesideBeforeALoginWritesOverIt) {
-  const std::string damaged = R"({"name":"小飞","uniontId":)";
-  WriteBytes(LoginFile(), damaged);
-  Launch();
-  ASSERT_TRUE(AsksForLogin());
-  Press("TitlePage/LogIn");
-  EXPECT_EQ(ReadBytes(LoginFile()), R"({"name":"小飞","uniontId":"u1"})");
-  std::vector<std::string> kept;
-  for (const auto& entry : std::filesystem::directory_iterator(LoginFile().parent_path())) {
-    if (entry.path().filename().string().starts_with("tapData.sav.damaged-")) kept.push_back(ReadBytes(entry.path()));
+  // Cut short, and far larger than a login, which is not read at all.
+  for (const std::string& damaged : {std::string(R"({"name":"小飞","uniontId":)"),
+                                     R"({"name":"小飞","uniontId":"u0"})" + std::string(net::kMostSaveBytes, ' ')}) {
+    std::filesystem::remove_all(LoginFile().parent_path());
+    WriteBytes(LoginFile(), damaged);
+    Launch();
+    ASSERT_TRUE(AsksForLogin()) << damaged.size();
+    Press("TitlePage/LogIn");
+    EXPECT_EQ(ReadBytes(LoginFile()), R"({"name":"小飞","uniontId":"u1"})");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(LoginFile().parent_path())) {
+      if (entry.path().filename().string().starts_with("tapData.sav.damaged-")) kept.push_back(ReadBytes(entry.path()));
+    }
+    // Compared whole, so that a failure does not print a megabyte.
+    EXPECT_TRUE(kept == std::vector{damaged}) << kept.size() << " kept of a file of " << damaged.size() << " bytes";
   }
-  EXPECT_THAT(kept, ElementsAre(damaged));
 }
 
 TEST_F(StoreLogin, SteamLeavesTheStoreAlone) {

@@ -1,5 +1,7 @@
 #include "game/shell/tap_tap_verify.h"
 
+#include <filesystem>
+
 #include "engine/engine.h"
 #include "game/services/campaign_manager.h"
 #include "game/services/client_manager.h"
@@ -87,7 +89,12 @@ bool TapTapVerify::ReadTapData() {
   tapData_.reset();
   keepFile_ = false;
   const std::optional<std::string> text = net::ReadWholeFile(path_);
-  if (!text) return false;
+  if (!text) {
+    // A file that is there and cannot be read, one far too large say, is kept before a login writes over it.
+    std::error_code error;
+    keepFile_ = std::filesystem::exists(path_, error) || error;
+    return false;
+  }
   LogInfo("UserDataPath: {}", path_);
   try {
     tapData_ = FromJson<TapData>(*text);
