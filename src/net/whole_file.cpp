@@ -178,7 +178,8 @@ std::error_code CopyRegular(const std::string& path, const std::string& kept, mo
   if (!to) return LastError();
   if (WriteAll(to.get(), contents) && fsync(to.get()) == 0) return {};
   error = LastError();
-  fs::remove(kept, error);
+  std::error_code ignored;  // The copy failed all the same, and its error is the one to tell.
+  fs::remove(kept, ignored);
   return error;
 }
 
