@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   try {
     game::Config config = game::LoadConfig(engine::DefaultAssetFolder() + "/config.json");
     if (!overrides.empty()) config = game::LoadConfig(overrides, config);
-    if (config.dataFolder.empty()) config.dataFolder = engine::UserDataFolder("lantern-road");
+    // Without a home the game plays all the same, and every save fails.
+    if (config.dataFolder.empty()) config.dataFolder = engine::UserDataFolder("lantern-road").value_or("");
 
     engine::Engine engine({.headless = false, .title = "Lantern Road 提灯行"});
     engine.GetWindow().SetIcon(engine.GetAssets().PathOf("art/ui/window_icon.png"));

@@ -35,10 +35,10 @@ Locale SystemLocale() {
   return {preferred->language, preferred->country ? preferred->country : ""};
 }
 
-std::string UserDataFolder(const std::string& application) {
+std::optional<std::string> UserDataFolder(const std::string& application) {
   if (auto data = FolderFrom(std::getenv("XDG_DATA_HOME"))) return (*data / application).lexically_normal();
   if (auto home = HomeFolder()) return (*home / ".local/share" / application).lexically_normal();
-  throw StartError("No folder for saved games: HOME is not set, and the user database names no home");
+  return std::nullopt;
 }
 
 std::string DefaultAssetFolder() {

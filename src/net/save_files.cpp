@@ -99,12 +99,12 @@ Reading<T> ReadSave(const std::string& path, const T& defaults, const T& blanks,
 }  // namespace
 
 SaveFiles::SaveFiles(const std::string& dataFolder, Language defaultLanguage, ClearSwitches switches)
-    : jsonFolder(dataFolder + kSaveFolder),
+    : jsonFolder(dataFolder.empty() ? "" : dataFolder + kSaveFolder),
       defaults_{.language = defaultLanguage,
                 .resolutionPresetIndex = kResolutionPresets.high,
                 .itemAnimSpeed = 1,
                 .battleSpeed = 1} {
-  for (const char* file : {kUserFile, kSettingsFile}) RemoveStaleCopies(jsonFolder + file);
+  for (const char* file : {kUserFile, kSettingsFile}) RemoveStaleCopies(PathOf(file));
   if (switches.clearUserData) ClearUserData();
   ReadUserData();
   ReadSettingsData();
@@ -113,7 +113,7 @@ SaveFiles::SaveFiles(const std::string& dataFolder, Language defaultLanguage, Cl
 }
 
 bool SaveFiles::ReadUserData() {
-  const std::string path = jsonFolder + kUserFile;
+  const std::string path = PathOf(kUserFile);
   if (std::error_code error; std::filesystem::exists(path, error)) spdlog::info("UserDataPath: {}", path);
   Reading<UserData> reading =
       ReadSave<UserData>(path, {}, {}, [](const std::string& fault, bool) { spdlog::warn("{}", fault); });
@@ -128,13 +128,17 @@ bool SaveFiles::ReadUserData() {
 }
 
 void SaveFiles::SaveUserData() {
-  if (userData && KeptIfDamaged(kUserFile, keepUserFile_)) ReplaceWholeFile(jsonFolder + kUserFile, ToJson(*userData));
+  if (userData && KeptIfDamaged(kUserFile, keepUserFile_)) ReplaceWholeFile(PathOf(kUserFile), ToJson(*userData));
 }
 
 void SaveFiles::ClearUserData() {
   userData.reset();
   keepUserFile_ = false;
-  RemoveFile(jsonFolder + kUserFile);
+  RemoveFile(PathOf(kUserFile));
+}
+
+std::string SaveFiles::PathOf(std::string_view file) const {
+  return jsonFolder.empty() ? "" : jsonFolder + std::string(file);
 }
 
 std::string SaveFiles::GetUserName() const { return userData ? userData->userName : ""; }
@@ -148,7 +152,7 @@ int SaveFiles::GetUserHeadIconIndex() const {
 bool SaveFiles::ReadSettingsData() {
   // "True" when no settings could be read.
   Reading<UserSettings> reading = ReadSave(
-      jsonFolder + kSettingsFile, defaults_, kUnplayedStory,
+      PathOf(kSettingsFile), defaults_, kUnplayedStory,
       [](const std::string& fault, bool missing) { spdlog::warn("{} {}", fault, missing ? "True" : "False"); });
   keepSettingsFile_ = !reading.whole;
   userSettings = reading.record.value_or(defaults_);
@@ -159,12 +163,12 @@ bool SaveFiles::ReadSettingsData() {
 
 void SaveFiles::SaveSettingsData() {
   if (KeptIfDamaged(kSettingsFile, keepSettingsFile_)) {
-    ReplaceWholeFile(jsonFolder + kSettingsFile, ToJson(userSettings));
+    ReplaceWholeFile(PathOf(kSettingsFile), ToJson(userSettings));
   }
 }
 
 bool SaveFiles::KeptIfDamaged(const char* file, bool& keep) const {
-  if (keep && KeepBeside(jsonFolder + file)) keep = false;
+  if (keep && KeepBeside(PathOf(file))) keep = false;
   return !keep;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/user_records.h"
 
@@ -18,7 +19,8 @@ struct ClearSwitches {
 // Every setter writes its file before it returns, so nothing is left to write at exit. Main thread only.
 class SaveFiles {
  public:
-  // Reads both files. The save folder lies in `dataFolder` and is created by the first write.
+  // Reads both files. The save folder lies in `dataFolder` and is created by the first write. An empty `dataFolder`
+  // holds none: nothing is read, and every save fails.
   SaveFiles(const std::string& dataFolder, Language defaultLanguage, ClearSwitches switches = {});
 
   // False when the file is missing or gives no identifier, which leaves no user. Of a damaged file whose identifier
@@ -56,7 +58,11 @@ class SaveFiles {
   // Gives both story lists `num` entries, without writing. A list that is longer starts afresh.
   void UpdateFinishStoryList(int num);
 
-  const std::string jsonFolder;  // Ends with a slash.
+  // The path of a file of the save folder; empty when there is no save folder, which every file function takes as a
+  // file that is not there and cannot be written.
+  std::string PathOf(std::string_view file) const;
+
+  const std::string jsonFolder;  // Ends with a slash; empty without a save folder.
   std::optional<UserData> userData;
   UserSettings userSettings;
 

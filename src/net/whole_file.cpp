@@ -178,7 +178,8 @@ std::error_code CopyRegular(const std::string& path, const std::string& kept, mo
   if (!to) return LastError();
   if (WriteAll(to.get(), contents) && fsync(to.get()) == 0) return {};
   error = LastError();
-  fs::remove(kept, error);
+  std::error_code ignored;  // The copy failed all the same, and its error is the one to tell.
+  fs::remove(kept, ignored);
   return error;
 }
 
@@ -208,6 +209,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceWholeFile(const std::string& path, std::string_view contents) {
+  if (path.empty()) {
+    spdlog::error("Cannot write a save: there is no folder for saved games without a home");
+    return false;
+  }
   // Two copies of the game may save at the same moment.
   const std::string beside = CopyBeside(path);
   std::error_code error;
@@ -250,6 +255,7 @@ bool KeepBeside(const std::string& path) {
 }
 
 void RemoveStaleCopies(const std::string& path) {
+  if (path.empty()) return;
   const fs::path folder = fs::absolute(path).parent_path();
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {

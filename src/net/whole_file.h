@@ -7,6 +7,9 @@
 
 namespace lantern::net {
 
+// An empty path names the file of a save folder that there is not, as for a user without a home: it is never there,
+// nothing of it is kept or deleted, and writing it fails, making nothing at the root or in the working folder.
+
 // A save holds a few kilobytes. A file larger than this is damaged, whatever it holds.
 inline constexpr std::size_t kMostSaveBytes = std::size_t{1} << 20;
 

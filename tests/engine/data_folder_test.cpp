@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -8,6 +9,17 @@
 #include "engine/system.h"
 #include "support/environment.h"
 #include "support/files.h"
+
+// A user whom the user database gives no home, when asked to.
+namespace {
+bool noHomeInTheDatabase = false;
+}  // namespace
+
+extern "C" passwd* getpwuid(uid_t uid) {
+  static passwd homeless = {};
+  if (noHomeInTheDatabase) return &homeless;
+  return reinterpret_cast<passwd* (*)(uid_t)>(dlsym(RTLD_NEXT, "getpwuid"))(uid);
+}
 
 namespace lantern::engine {
 namespace {
@@ -30,7 +42,8 @@ TEST(UserDataFolder, NamesTheFolderInTheHomeThatIsSetAndMakesNothing) {
 
   struct Case {
     std::optional<std::string> dataHome, home;
-    std::string folder;
+    std::optional<std::string> folder;
+    bool homeInTheDatabase = true;
   };
   const Case cases[] = {
       {data, home, data + "/" + kApplication},
@@ -41,13 +54,19 @@ TEST(UserDataFolder, NamesTheFolderInTheHomeThatIsSetAndMakesNothing) {
       {std::nullopt, "", ownHome},
       {std::nullopt, "home", ownHome},
       {std::nullopt, std::nullopt, ownHome},
+      // No home anywhere: no folder, never one at the root or in the working folder.
+      {std::nullopt, std::nullopt, std::nullopt, false},
+      {"", "", std::nullopt, false},
+      {data, std::nullopt, data + "/" + kApplication, false},
   };
   const test::KeptEnvironment environment({"XDG_DATA_HOME", "HOME"});
-  for (const auto& [dataHome, homeSet, folder] : cases) {
+  for (const auto& [dataHome, homeSet, folder, homeInTheDatabase] : cases) {
     dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
     homeSet ? setenv("HOME", homeSet->c_str(), 1) : unsetenv("HOME");
+    noHomeInTheDatabase = !homeInTheDatabase;
     EXPECT_EQ(UserDataFolder(kApplication), folder)
-        << dataHome.value_or("(unset)") << " " << homeSet.value_or("(unset)");
+        << dataHome.value_or("(unset)") << " " << homeSet.value_or("(unset)") << " " << homeInTheDatabase;
+    noHomeInTheDatabase = false;
   }
   for (const std::string& made :
        {data, home, blocked + "/.local/share", ownHome, std::string("/.local/share/") + kApplication}) {

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -289,6 +291,39 @@ TEST_F(SaveFilesTest, AFullDiskLeavesTheOldSave) {
 
   EXPECT_EQ(Start().userSettings.battleSpeed, 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File("")), {}), 1);
+}
+
+// Without a home there is no save folder: the game plays on defaults, whatever lies in the working folder, and every
+// save fails with one line, making nothing there or at the root.
+TEST_F(SaveFilesTest, WithoutASaveFolderNothingIsReadAndEverySaveFailsWithOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path working = fs::current_path();
+  fs::current_path(folder_.Path());
+  for (const char* file : {"data.sav", "settings.sav", "SAVE DATA/data.sav", "SAVE DATA/settings.sav"}) {
+    WriteBytes(folder_.Path() / file, R"({"uid":"u1","battleSpeed":3})");
+  }
+  WriteBytes(folder_.Path() / "settings.sav.4242.new", "left by a save cut short");
+  const auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(8);
+  spdlog::default_logger()->sinks().push_back(sink);
+
+  net::SaveFiles saves("", kDefaultLanguage, {.clearUserData = true, .clearTutorialFinish = true});
+  const bool asNew = !saves.ExistUserData() && saves.userSettings == defaults_;
+  saves.ChangeBattleSpeed(2);
+  saves.userData = UserData{.uid = "u2"};
+  saves.SaveUserData();
+
+  spdlog::default_logger()->sinks().pop_back();
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) names.push_back(entry.path());
+  std::ranges::sort(names);
+  fs::current_path(working);
+  EXPECT_TRUE(asNew);
+  // The switch's save, the setter's and the user's.
+  EXPECT_THAT(sink->last_formatted(),
+              testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("Cannot write"))));
+  EXPECT_THAT(names, ElementsAre("./SAVE DATA", "./SAVE DATA/data.sav", "./SAVE DATA/settings.sav", "./data.sav",
+                                 "./settings.sav", "./settings.sav.4242.new"));
+  EXPECT_FALSE(fs::exists("/SAVE DATA"));
 }
 
 // A game that is killed while it saves, again and again at random moments, leaves whole files: each the old or the new

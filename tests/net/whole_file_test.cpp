@@ -24,6 +24,7 @@
 // A file system without second names for a file, and a record of what is put on the disk and renamed, in that order.
 namespace {
 bool noHardLinks = false;
+bool noRoomForKeptCopies = false;
 std::vector<std::string>* diskEvents = nullptr;
 
 template <class Function>
@@ -45,6 +46,10 @@ extern "C" int link(const char* from, const char* to) {
 
 extern "C" int fsync(int fd) {
   if (diskEvents) diskEvents->push_back("sync " + NameOf(fd));
+  if (noRoomForKeptCopies && NameOf(fd).find(".damaged-") != std::string::npos) {
+    errno = ENOSPC;
+    return -1;
+  }
   return Next<int(int)>("fsync")(fd);
 }
 
@@ -108,6 +113,7 @@ class WholeFileTest : public testing::Test {
   void SetUp() override { fs::create_directories(File("")); }
   void TearDown() override {
     noHardLinks = false;
+    noRoomForKeptCopies = false;
     diskEvents = nullptr;
   }
 
@@ -220,6 +226,13 @@ TEST_F(WholeFileTest, WithoutSecondNamesAFileIsKeptAsACopyOnTheDiskAndNoMoreThan
   EXPECT_FALSE(net::KeepBeside(File("settings.sav")));
   EXPECT_THAT(Kept("settings.sav"), IsEmpty());
   EXPECT_EQ(ReadBytes(File("settings.sav")), tooLarge);
+
+  // A copy that cannot be put on the disk is no copy: the damaged file stays, and the save that needed it fails.
+  noRoomForKeptCopies = true;
+  WriteBytes(File("settings.sav"), damaged);
+  Start().ChangeBattleSpeed(2);
+  EXPECT_THAT(Kept("settings.sav"), IsEmpty());
+  EXPECT_EQ(ReadBytes(File("settings.sav")), damaged);
 }
 
 TEST_F(WholeFileTest, TheKeptNameGivesTheTimeInUtc) {

@@ -9,7 +9,8 @@ namespace lantern::game {
 // What a build chooses: assets/config.json, and over it the file given with --config.
 struct Config {
   GamePlatform platform = GamePlatform::Steam;
-  // Holds the save folder. Empty for the user's own data folder.
+  // Holds the save folder. Empty for the user's own data folder; empty still when the user has no home, and then there
+  // is no save folder at all.
   std::string dataFolder;
 
   bool connectServer = true;

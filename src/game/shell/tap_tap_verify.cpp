@@ -18,7 +18,7 @@ TapTapVerify::TapTapVerify(const Config& config, StoreClient& store)
                .clientToken = config.tapClientToken,
                .showSwitchAccount = false,
                .useAgeRange = true},
-      path_(ClientManager::Instance()->Saves().jsonFolder + "tapData.sav") {
+      path_(ClientManager::Instance()->Saves().PathOf("tapData.sav")) {
   if (config.platform != GamePlatform::TapTap) return;
   net::RemoveStaleCopies(path_);
   ReadTapData();
