@@ -101,10 +101,7 @@ class PartialReader final : public nlohmann::json_sax<JsonReader::Json> {
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
     fault_ = error.what();
-    // A number that runs to the end of the text may have lost digits.
-    const bool cut =
-        position > text_.size() && !text_.empty() && std::isdigit(static_cast<unsigned char>(text_.back()));
-    if (lastNumber_ && cut) {
+    if (lastNumber_ && BrokenIntoNumber(position)) {
       if (open_.empty()) {
         root_ = Json();
       } else if (open_.back()->is_array()) {
@@ -150,6 +147,19 @@ class PartialReader final : public nlohmann::json_sax<JsonReader::Json> {
     lastNumber_ = false;
     open_.pop_back();
     return true;
+  }
+
+  // Whether the text broke off inside the number read last, or garbage came straight after it, rather than a separator
+  // ending it: either way it may have lost digits, as in `12#4` or `12` cut from `1234`. Back from where the parser
+  // stopped, the nearest separator is then the one in front of that number.
+  bool BrokenIntoNumber(std::size_t position) const {
+    constexpr std::string_view kSeparators = ",:[]{}\"";
+    std::size_t start = std::min(position, text_.size());
+    while (start > 0 && kSeparators.find(text_[start - 1]) == std::string_view::npos) --start;
+    if (start == 0 || std::string_view(",:[").find(text_[start - 1]) == std::string_view::npos) return false;
+    const std::size_t first = text_.find_first_not_of(" \t\n\r", start);
+    return first < std::min(position, text_.size()) &&
+           (text_[first] == '-' || std::isdigit(static_cast<unsigned char>(text_[first])));
   }
 
   std::string_view text_;

@@ -169,6 +169,13 @@ const std::pair<std::string, std::optional<std::string>> kDamagedSettings[] = {
      R"({"finishTutorial":true,"finishStoryHardLevelList":[1]})"},
     {R"({"finishTutorial":true,"musicVolume":-1)", R"({"finishTutorial":true})"},
     {R"({"finishTutorial":true,"musicVolume":-10,)", R"({"finishTutorial":true,"musicVolume":-10})"},
+    // So may one that garbage breaks into, and what comes after it is lost; one that a separator ended stays.
+    {R"({"finishTutorial":true,"resolutionPresetIndex":1#3,"rate":30})", R"({"finishTutorial":true})"},
+    {R"({"finishTutorial":true,"finishStoryHardLevelList":[1,0 1]})",
+     R"({"finishTutorial":true,"finishStoryHardLevelList":[1]})"},
+    {R"({"finishTutorial":true,"resolutionPresetIndex":1 ,"rate":3#)",
+     R"({"finishTutorial":true,"resolutionPresetIndex":1})"},
+    {R"({"finishTutorial":true,"resolutionPresetIndex":1,#)", R"({"finishTutorial":true,"resolutionPresetIndex":1})"},
     {"{", "{}"},
     // A malformed or null entry is a story not played, and the others stay.
     {R"({"finishStoryList":[true,"x",true],"finishStoryHardLevelList":[1,null,0]})",
@@ -241,6 +248,7 @@ TEST_F(SaveFilesTest, AUserWhoseIdentifierReadsIsKeptAndTheDamagedFileBesideIt) 
       {R"({"uid":"u1","userName":"W)", UserData{.uid = "u1"}},
       {R"({"uid":"u1","userName":"Wen","sc)", UserData{.uid = "u1", .userName = "Wen"}},
       {R"({"uid":"u1","userName":"Wen","score":3)", UserData{.uid = "u1", .userName = "Wen"}},
+      {R"({"uid":"u1","userName":"Wen","score":12#4,"headIconIndex":4})", UserData{.uid = "u1", .userName = "Wen"}},
       {R"({"uid":"u1","userName":"Wen","score":30,"tempScore":5,"registerTime":"2024-01-31T23:59:59","headIconIndex":4)",
        UserData{.uid = "u1", .userName = "Wen", .score = 30, .tempScore = 5, .registerTime = "2024-01-31T23:59:59"}},
       {R"({"uid":"u1","userName":"Wen","score":30,})", UserData{.uid = "u1", .userName = "Wen", .score = 30}},
