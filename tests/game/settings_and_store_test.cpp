@@ -445,29 +445,43 @@ TEST_F(StoreRefusal, EndsPlayInEveryViewAndOnlyANewCheckLetsItStartAgain) {
 }
 
 // The store's words come from outside: they show as they stand, tags and all, with blanks for line breaks, without
-// what the typeface cannot draw, and no longer than their line.
-TEST_F(StoreRefusal, TheStoresWordsAreShownAsTheyStandAndFitTheirLine) {
+// what the typeface cannot draw, and no longer than two lines, which a store's rules of play fill, in either language.
+// The panel that holds them stays clear of the start button.
+TEST_F(StoreRefusal, TheStoresWordsAreShownAsTheyStandAndFitTheirLines) {
   Launch();
   Press("TitlePage/LogIn");
   const Label& shown = *game->Find("Refusal/StoreText").Get<Label>();
   const std::string markup = "<color=#ff0000><size=300>Free</size></color> <sprite=3> <b>gems</b>";
+  const std::string rulesOfPlay =
+      "您当前未满18周岁，根据相关规定，仅可在周五、周六、周日和法定节假日每日20时至21时进行游戏，今日已不可继续游戏。";
+  const std::string rulesInEnglish =
+      "You are under 18. By law you may play only from 8 pm to 9 pm on Fridays, weekends and public holidays.";
   const struct {
     std::string told;
     std::string shown;
+    bool whole = true;
   } cases[] = {
       {markup, markup},
       {"a\r\nb\tc\x1b[31m", "a  b c [31m"},
       {"\xff\xfe 限时 \xF0\x9F\x98\x80!", " 限时 !"},
-      {std::string(5000, 'x'), std::string(120, 'x')},
+      {rulesOfPlay, rulesOfPlay},
+      {rulesInEnglish, rulesInEnglish},
+      {std::string(5000, 'x'), std::string(120, 'x'), false},
   };
-  for (const auto& [told, expected] : cases) {
+  for (const auto& [told, expected, whole] : cases) {
     SCOPED_TRACE(told.substr(0, 40));
     Refuse(kRefusal, told);
     game->Wait(1);
     EXPECT_EQ(shown.Text(), expected);
-    // Every character is drawn as itself: no tag took any away.
+    // Every character is drawn as itself: no tag took any away, and none is cut off.
     EXPECT_EQ(shown.CharacterCount(), CountCharacters(expected));
+    if (whole) {
+      EXPECT_EQ(shown.Layout().characters.size(), shown.CharacterCount());
+    }
     EXPECT_FALSE(shown.Overflows());
+    const Rect panel = game->Find("TitlePage/Refusal").ScreenBounds();
+    EXPECT_EQ(panel.Intersection(shown.GetNode().ScreenBounds()), shown.GetNode().ScreenBounds());
+    EXPECT_TRUE(panel.Intersection(game->Find("TitlePage/Start").ScreenBounds()).Empty());
   }
   EXPECT_THAT(game->OverflowingTexts(), IsEmpty());
 }

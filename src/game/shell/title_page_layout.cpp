@@ -31,19 +31,29 @@ Node& AddLogo(Node& root) {
   return logo;
 }
 
-// Between the logo's banner and the start button, no wider than the banner, and clear of both as the logo floats and
-// the button grows under the pointer.
+// The refusal's panel: our line, and under it the store's words on one line, or on two in smaller type. Between the
+// logo's banner and the start button, no wider than the banner, and clear of both as the logo floats and the button
+// grows under the pointer.
+constexpr float kRefusalWidth = 1260;
+constexpr float kRefusalTextWidth = 1120;
+struct RefusalLines {
+  Box panel;
+  float textSize;
+  float line;
+};
+// Both reach down alike, as near the button as it comes when it grows.
+constexpr RefusalLines kOneLine{{{0, -2}, {kRefusalWidth, 168}}, 44, 54};
+constexpr RefusalLines kTwoLines{{{0, 2}, {kRefusalWidth, 176}}, theme::kSmallestText, 44};
+
 TitlePageLayout::Refusal AddRefusal(Node& buttons) {
-  constexpr Box kBox{{0, -2}, {1260, 168}};
-  constexpr float kTextSize = 44;  // two lines inside the panel's frame
-  Node& root = AddBox(buttons, "Refusal", kBox).Hide();
-  AddPanel(root, PanelStyle::Dark, {{0, 0}, kBox.size});
+  Node& root = AddBox(buttons, "Refusal", kOneLine.panel).Hide();
+  AddPanel(root, PanelStyle::Dark, {.size = root.Size()}).GetNode().Stretched();
   Label& heading =
-      AddText(root, kPlayRefused, {{0, TitlePageLayout::Refusal::kHeadingY}, {1120, 54}}, kTextSize, theme::kGold)
-          .Bold();
-  // The store's words come from outside: they are drawn as they stand, never read as markup, and cut to the line.
-  Label& storeText = AddBox(root, "StoreText", {{0, -30}, {1120, 54}})
-                         .Attach<Label>("", kTextSize)
+      AddText(root, kPlayRefused, {.size = {kRefusalTextWidth, kOneLine.line}}, kOneLine.textSize, theme::kGold).Bold();
+  // The store's words come from outside: they are drawn as they stand, never read as markup, and cut where two lines
+  // do not hold them.
+  Label& storeText = AddBox(root, "StoreText", {.size = {kRefusalTextWidth, kOneLine.line}})
+                         .Attach<Label>("", kOneLine.textSize)
                          .Tinted(theme::kPaper)
                          .ShrinkToFit(theme::kSmallestText)
                          .Literal();
@@ -51,6 +61,26 @@ TitlePageLayout::Refusal AddRefusal(Node& buttons) {
 }
 
 }  // namespace
+
+void ArrangeRefusal(const TitlePageLayout::Refusal& refusal) {
+  Label& words = refusal.storeText;
+  Node& text = words.GetNode();
+  const auto layOut = [&](const RefusalLines& lines, int count) {
+    refusal.root.At(lines.panel.at).Sized(lines.panel.size);
+    refusal.heading.SetSize(lines.textSize).GetNode().Sized(kRefusalTextWidth, lines.line);
+    words.SetSize(lines.textSize).Wrapped(count > 1);
+    text.Sized(kRefusalTextWidth, count * lines.line);
+    // Our line and the store's under it stand in the middle together; alone, ours takes the middle.
+    const float headingY = count * lines.line / 2;
+    refusal.heading.GetNode().At(0, headingY);
+    text.At(0, headingY - (1 + count) * lines.line / 2);
+  };
+  text.SetActive(!words.Text().empty());
+  if (words.Text().empty()) return layOut(kOneLine, 0);
+  layOut(kOneLine, 1);
+  // What one line holds, shrunk as far as it may, is not cut.
+  if (words.Layout().characters.size() < words.CharacterCount()) layOut(kTwoLines, 2);
+}
 
 TitlePageLayout BuildTitlePage(Node& root) {
   Node& fog = AddFog(root);

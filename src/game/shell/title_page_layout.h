@@ -27,9 +27,6 @@ struct TitlePageLayout {
   Button& tapWishListBt;
   // Why the store has stopped play: our own line, and under it the store's words.
   struct Refusal {
-    // Where our line stands above the store's; alone, it takes the middle.
-    static constexpr float kHeadingY = 28;
-
     Node& root;
     Label& heading;
     Label& storeText;
@@ -37,5 +34,7 @@ struct TitlePageLayout {
 };
 
 TitlePageLayout BuildTitlePage(Node& root);
+// Fits the refusal's panel to the store's words that its label holds.
+void ArrangeRefusal(const TitlePageLayout::Refusal& refusal);
 
 }  // namespace lantern::game

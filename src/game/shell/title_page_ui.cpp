@@ -18,7 +18,7 @@ namespace lantern::game {
 namespace {
 
 constexpr float kCastSeconds = 0.3f;
-// The most of a store's text that the page shows: a line's worth, and a bound on what comes from outside.
+// The most of a store's text that the page shows: two lines' worth, and a bound on what comes from outside.
 constexpr size_t kMostStoreCharacters = 120;
 
 // The store's words as the page can show them: whole characters only, each line break or other control a blank, and
@@ -96,8 +96,8 @@ void TitlePageUI::ShowRefusalText() {
   ui_.refusal.root.SetActive(refusal.has_value());
   if (!refusal) return;
   const std::string shown = Printable(*refusal, GetEngine().GetFonts().Face(false));
-  ui_.refusal.storeText.SetText(shown).GetNode().SetActive(!shown.empty());
-  ui_.refusal.heading.GetNode().At(0, shown.empty() ? 0 : TitlePageLayout::Refusal::kHeadingY);
+  ui_.refusal.storeText.SetText(shown);
+  ArrangeRefusal(ui_.refusal);
 }
 
 Routine TitlePageUI::Enter() {
