@@ -236,13 +236,13 @@ TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
   for (const std::string& name : kNamesThatShowNothing) names.emplace_back(name, false);
   for (const std::string& name : kNamesThatShow) names.emplace_back(name, true);
   for (const auto& [name, taken] : names) {
-    auto newcomer = RawSocket::Connect(servers_.Port());
-    newcomer->SendFrame("NewUser%" + name + "%");
-    EXPECT_EQ(newcomer->ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
+    RawSocket newcomer = RawSocket::Open(servers_.Port());
+    newcomer.SendFrame("NewUser%" + name + "%");
+    EXPECT_EQ(newcomer.ReadUntilClosed().starts_with(RawSocket::Frame("SendUserData%")), taken) << name;
 
-    auto renaming = RawSocket::Connect(servers_.Port());
-    renaming->SendFrame("EditUserName%" + name + "%" + uid);
-    renaming->ReadUntilClosed();
+    RawSocket renaming = RawSocket::Open(servers_.Port());
+    renaming.SendFrame("EditUserName%" + name + "%" + uid);
+    renaming.ReadUntilClosed();
     EXPECT_EQ(db_.GetUser(uid)->userName, taken ? name : "Wen") << name;
     db_.EditUserName("Wen", uid);
   }
@@ -291,39 +291,39 @@ TEST_F(StandinServerTest, RanksTheRecordsThatReadAndLogsEachOfTheOthersOnce) {
 }
 
 TEST_F(StandinServerTest, SilentAndMalformedClientsHoldUpNobody) {
-  const auto silent = RawSocket::Connect(servers_.Port());
-  auto stalled = RawSocket::Connect(servers_.Port());
-  stalled->SendBytes(net::ToFrames("UploadTeam%1%5%V1.0.2%u1") + Int32(1000) + "half");
+  const RawSocket silent = RawSocket::Open(servers_.Port());
+  RawSocket stalled = RawSocket::Open(servers_.Port());
+  stalled.SendBytes(net::ToFrames("UploadTeam%1%5%V1.0.2%u1") + Int32(1000) + "half");
   ASSERT_TRUE(wen_.Register("Wen"));
 
   for (const std::string& bytes :
        {Int32(-1) + "x", Int32(1 << 30) + "x", net::ToFrames("Hello"), net::ToFrames("RequestTeamData%x%y%u1"),
         net::ToFrames("ReportBattleResult%1"), net::ToFrames("GetUser%ranking%"),
         net::ToFrames("UploadTeam%1%5%V1.0.2%u1") + net::ToFrames("no stream") + net::ToFrames("Finish%")}) {
-    auto client = RawSocket::Connect(servers_.Port());
-    client->SendBytes(bytes);
-    EXPECT_EQ(client->ReadUntilClosed(), "");
+    RawSocket client = RawSocket::Open(servers_.Port());
+    client.SendBytes(bytes);
+    EXPECT_EQ(client.ReadUntilClosed(), "");
   }
   EXPECT_EQ(db_.Db().Number({"EXISTS", "V1.0.2/turn1/heart5"}), 0);
 
-  auto old = RawSocket::Connect(servers_.Port());
-  old->SendFrame("CheckVersion%V0.9%");
-  EXPECT_EQ(old->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+  RawSocket old = RawSocket::Open(servers_.Port());
+  old.SendFrame("CheckVersion%V0.9%");
+  EXPECT_EQ(old.ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
 }
 
 TEST_F(StandinServerTest, WaitsWhileItCanOpenNoMoreConnections) {
   WatchedServer watched(servers_, 24);
   std::vector<RawSocket> crowd;
-  for (int i = 0; i < 30; ++i) crowd.push_back(RawSocket::Connect(watched.Port()).value());
+  for (int i = 0; i < 30; ++i) crowd.push_back(RawSocket::Open(watched.Port()));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const double before = watched.CpuSeconds();
   std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_LT(watched.CpuSeconds() - before, 0.1);
 
   crowd.clear();
-  auto late = RawSocket::Connect(watched.Port());
-  late->SendFrame("CheckVersion%V0.9%");
-  EXPECT_EQ(late->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+  RawSocket late = RawSocket::Open(watched.Port());
+  late.SendFrame("CheckVersion%V0.9%");
+  EXPECT_EQ(late.ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
 }
 
 TEST_F(StandinServerTest, HoldsLittleForClientsItHasNotAnswered) {
@@ -334,15 +334,15 @@ TEST_F(StandinServerTest, HoldsLittleForClientsItHasNotAnswered) {
   {
     std::vector<std::jthread> senders;
     for (int i = 0; i < 40; ++i) {
-      clients.push_back(RawSocket::Connect(watched.Port()).value());
+      clients.push_back(RawSocket::Open(watched.Port()));
       const timeval patience{.tv_sec = 1, .tv_usec = 0};
       setsockopt(clients.back().Descriptor(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
       senders.emplace_back([&client = clients.back(), &unfinished] { client.SendBytes(unfinished); });
     }
   }
-  auto check = RawSocket::Connect(watched.Port());
-  check->SendFrame("CheckVersion%V0.9%");
-  ASSERT_EQ(check->ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
+  RawSocket check = RawSocket::Open(watched.Port());
+  check.SendFrame("CheckVersion%V0.9%");
+  ASSERT_EQ(check.ReadUntilClosed(), RawSocket::Frame("CheckVersion%False"));
   EXPECT_LT(watched.PeakMegabytes(), 100);
 }
 
@@ -351,14 +351,14 @@ TEST_F(StandinServerTest, AnswersWhatNeedsNoStoreWhileTheStoreIsFrozen) {
   watched.line.Freeze();
   std::vector<RawSocket> waiting;
   for (int i = 0; i < 4; ++i) {
-    waiting.push_back(RawSocket::Connect(watched.Port()).value());
+    waiting.push_back(RawSocket::Open(watched.Port()));
     waiting.back().SendFrame("GetRankingList%");
   }
   for (const auto& [request, reply] :
        {std::pair{"CheckVersion%V0.9%", "CheckVersion%False"}, {"NewUser% %", "Finish%"}}) {
-    auto quick = RawSocket::Connect(watched.Port());
-    quick->SendFrame(request);
-    EXPECT_EQ(quick->ReadUntilClosed(), RawSocket::Frame(reply)) << request;
+    RawSocket quick = RawSocket::Open(watched.Port());
+    quick.SendFrame(request);
+    EXPECT_EQ(quick.ReadUntilClosed(), RawSocket::Frame(reply)) << request;
   }
   for (const RawSocket& client : waiting) {
     pollfd end{.fd = client.Descriptor(), .events = POLLIN};

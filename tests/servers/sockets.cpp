@@ -41,6 +41,12 @@ std::optional<RawSocket> RawSocket::Connect(int port) {
   return made;
 }
 
+RawSocket RawSocket::Open(int port) {
+  std::optional<RawSocket> made = Connect(port);
+  if (!made) throw std::system_error(errno, std::generic_category(), "nothing listens on " + std::to_string(port));
+  return std::move(*made);
+}
+
 bool RawSocket::SendBytes(std::string_view bytes) {
   return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }

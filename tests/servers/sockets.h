@@ -15,6 +15,8 @@ class RawSocket {
   RawSocket(RawSocket&& other) noexcept;
   ~RawSocket();
   static std::optional<RawSocket> Connect(int port);
+  // To a server that should be listening. Throws when none is, so that the test fails there and the others still run.
+  static RawSocket Open(int port);
 
   int Descriptor() const { return descriptor_; }
 
