@@ -109,6 +109,9 @@ TEST(Config, AFaultShowsWhatTheFileHoldsOnOneLine) {
            {R"({"\u001b[2J\u0007": 1})", R"(Config has no field "\u001b[2J\u0007")"},
            {R"({"\u007f\u009b31m": 1})", R"(Config has no field "\u007f\u009b31m")"},
            {R"({"\u202eplatform\u2028": 1})", R"(Config has no field "\u202eplatform\u2028")"},
+           // Characters that show nothing, and spaces other than the plain one.
+           {R"({"k\u200b\ufeff\u00ad\u3000 k": 1})", R"(Config has no field "k\u200b\ufeff\u00ad\u3000 k")"},
+           {R"({"platform": "Steam\udb40\udc01"})", R"(platform: "Steam\ue0001" is no GamePlatform)"},
            // A backslash of the key's own is not taken for an escape.
            {R"({"a\\nb": 1})", R"(Config has no field "a\\nb")"},
            {R"({"platform": "Steam\r\n"})", R"(platform: "Steam\r\n" is no GamePlatform)"},

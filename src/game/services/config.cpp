@@ -11,6 +11,7 @@
 
 #include "engine/text/utf8.h"
 #include "model/json_forms.h"
+#include "model/user_records.h"
 
 namespace lantern::game {
 namespace {
@@ -69,14 +70,9 @@ void RefuseUnreachableServer(const Config& config) {
   }
 }
 
-// The characters that turn the text that follows them around.
-bool IsBidiControl(char32_t character) {
-  return character == U'\u061C' || character == U'\u200E' || character == U'\u200F' ||
-         (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2066' && character <= U'\u2069');
-}
-
-// One line that shows what it holds: a character that would break the line, start a terminal's escape sequence or
-// turn the line around is written as its code, as is each byte of broken UTF-8.
+// One line that shows what it holds: a character that would break the line, start a terminal's escape sequence, turn
+// the line around or show nothing at all (so that "k" and "k" with a mark of no width behind it differ) is written as
+// its code, as is each byte of broken UTF-8.
 std::string Printable(std::string_view text) {
   std::string printed;
   while (!text.empty()) {
@@ -92,7 +88,7 @@ std::string Printable(std::string_view text) {
       printed += "\\r";
     } else if (character == '\t') {
       printed += "\\t";
-    } else if (engine::IsControl(character) || IsBidiControl(character)) {
+    } else if (character != U' ' && ShowsNothingInAName(character)) {
       printed += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(character));
     } else {
       printed += bytes;
