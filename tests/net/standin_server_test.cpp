@@ -251,14 +251,20 @@ TEST_F(StandinServerTest, TakesOnlyNamesThatTheNameWindowsCanSend) {
 TEST_F(StandinServerTest, KeepsTheRankingReplyReadableWhateverTheStoreHolds) {
   std::string longName;
   for (int i = 0; i < (1 << 20); ++i) longName += "文";
-  const std::string hugeText(40 << 20, '0');
+  // Two of these pass what the game reads of a reply.
+  const std::string hugeText((net::kMaxReplyBytes >> 1) + (1 << 20), '0');
   for (const UserData& user : {UserData{.uid = "long", .userName = longName, .score = 30},
                                UserData{.uid = "huge", .userName = "Wen", .score = 20, .registerTime = hugeText},
                                UserData{.uid = "too", .userName = "Lin", .score = 10, .registerTime = hugeText}}) {
     db_.PutUser(user.uid, user);
     db_.Db().Run({"ZADD", "ranking", std::to_string(user.score), user.uid});
   }
-  EXPECT_THAT(wen_.client.GetRankingList(),
+  // Some 70 MB are read and written on either side, which can take a sanitized build under load longer than the game
+  // waits: what is checked here is the reply, not its speed.
+  net::ServerOptions patient = servers_.Options();
+  patient.silenceTimeout = patient.exchangeTimeout = std::chrono::minutes(1);
+  Player reader(patient);
+  EXPECT_THAT(reader.client.GetRankingList(),
               ElementsAre(Field(&UserData::userName, longName.substr(0, 16 * 3)), Field(&UserData::uid, "huge")));
 }
 
