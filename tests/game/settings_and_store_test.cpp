@@ -288,8 +288,19 @@ TEST_F(StoreLogin, ARefusalAtTheTitleLeavesItTakingInputSoThatThePlayerCanTryAga
   EXPECT_THAT(Texts("Tips"), testing::IsEmpty());
   game->Wait(2);
   EXPECT_FALSE(Shown("MainMenu"));
+  // An allowance that comes unasked takes the refusal away.
   LocalStore::Instance()->ChangeComplianceCode(StoreClient::kPlayAllowed);
+  game->Wait(1);
+  EXPECT_FALSE(Shown("TitlePage/Refusal"));
   EXPECT_TRUE(StartReachesTheMenu());
+
+  // A refusal is said of the player who is logged in: logging out takes it away.
+  LocalStore::Instance()->ChangeComplianceCode(kRefusal);
+  game->Wait(2);
+  ASSERT_TRUE(Shown("TitlePage/Refusal"));
+  Press("TitlePage/OpenSettings");
+  Press("Settings/LogOut");
+  EXPECT_FALSE(Shown("TitlePage/Refusal"));
 }
 
 TEST_F(StoreLogin, APlayTimeFromTheConfigurationEndsTheRunThatItAllowedAndSaysWhy) {

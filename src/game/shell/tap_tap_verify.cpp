@@ -51,6 +51,7 @@ void TapTapVerify::OnCompliance(int code, std::string text) {
   if (code == StoreClient::kPlayAllowed) {
     valid_ = Compliance::Allowed;
     refusal_.reset();
+    TitlePageUI::Instance()->ShowRefusalText();
     return;
   }
   // Closed first, so that nothing on its way can start a game while the rest stops.
@@ -83,6 +84,8 @@ void TapTapVerify::OnLogin(const StoreClient::LoginResult& result) {
 void TapTapVerify::LogOut() {
   store_.Logout();
   tapData_.reset();
+  // What the store said was said of that player.
+  refusal_.reset();
 }
 
 bool TapTapVerify::ReadTapData() {

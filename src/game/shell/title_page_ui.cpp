@@ -159,6 +159,7 @@ void TitlePageUI::LogOutTap() {
   TapTapVerify::Instance()->LogOut();
   SettingsUI::Instance()->CloseSettingsUI();
   ShowStartOrLogin();
+  ShowRefusalText();
 }
 
 void TitlePageUI::OpenQQPage() { OpenOutsidePage(GetEngine(), config_.chatGroupLink); }

@@ -18,6 +18,8 @@ class TitlePageUI : public Singleton<TitlePageUI> {
   // After the store has refused play: the page comes back in place of every other view, with the store's words, and
   // takes input again. A start that was on its way goes no further.
   void ShowRefusal();
+  // The store's last refusal where the page shows it, or nothing once play is allowed again or the player logged out.
+  void ShowRefusalText();
 
   void OpenQQPage();
   void OpenFeedbackPage();
@@ -30,7 +32,6 @@ class TitlePageUI : public Singleton<TitlePageUI> {
   void SetInputEnable(bool enable);
   void ShowLinks();
   void ShowStartOrLogin();
-  void ShowRefusalText();
   Routine Enter();
   Routine CheckAndLeave();
   Routine Leave();
